@@ -1,0 +1,10 @@
+#pragma once
+
+#include "picture.h"
+#include "player_colour.h"
+
+// A stone: the picture shown for a player, and that player's colour.
+struct Stone {
+    PlayerColour colour;
+    PictureHandle picture;
+};

@@ -1,0 +1,69 @@
+#include "turns.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The last two characters of "hh:mm:ss" as a number; 0 when they are not digits.
+int secondsOf(const std::string &timeText)
+{
+    if (timeText.size() < 2)
+        return 0;
+    int seconds = 0;
+    const char *first = timeText.data() + timeText.size() - 2;
+    const char *last = timeText.data() + timeText.size();
+    const auto [end, error] = std::from_chars(first, last, seconds);
+    return (error == std::errc() && end == last && seconds >= 0) ? seconds : 0;
+}
+
+} // namespace
+
+Turns::Turns(Module1 &shared, Board &board, Services services, PictureHandle storedRedStone)
+    : m_shared(shared)
+    , m_board(board)
+    , m_services(std::move(services))
+    , m_current{PlayerColour::Red, std::move(storedRedStone)}
+    , m_caption(captionOf(PlayerColour::Red))
+{
+}
+
+void Turns::OpenBoard()
+{
+    m_shared.CurrentPlayer = 1;
+    m_shared.PlayerCount = 2;
+    m_board.ClearBoard();
+}
+
+void Turns::SetPlayerCount(int count)
+{
+    m_shared.PlayerCount = count;
+}
+
+void Turns::StartGame()
+{
+    m_shared.CurrentPlayer = 1;
+    const int draws = secondsOf(m_services.clock.timeText());
+    for (int i = 0; i < draws; ++i) {
+        const double r = m_services.random.next();
+        m_shared.CurrentPlayer = static_cast<std::int16_t>(std::floor(r * m_shared.PlayerCount) + 1);
+    }
+    ShowCurrentStone();
+    m_board.ClearBoard();
+}
+
+void Turns::NextPlayer()
+{
+    ++m_shared.CurrentPlayer;
+    if (m_shared.CurrentPlayer > m_shared.PlayerCount)
+        m_shared.CurrentPlayer = 1;
+    ShowCurrentStone();
+}
+
+void Turns::ShowCurrentStone()
+{
+    const PlayerColour colour = playerColour(m_shared.CurrentPlayer);
+    m_caption = captionOf(colour);
+    const std::string path = m_services.applicationDirectory + std::string(stoneFileOf(colour));
+    m_current = Stone{colour, m_services.pictures.load(path)};
+}

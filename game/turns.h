@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board.h"
+#include "clock.h"
+#include "module1.h"
+#include "picture.h"
+#include "random_source.h"
+#include "stone.h"
+
+#include <string>
+
+// Whose turn it is, how many play, and the current stone with its caption.
+class Turns
+{
+public:
+    struct Services {
+        const Clock &clock;
+        RandomSource &random;
+        PictureLoader &pictures;
+        std::string applicationDirectory;
+    };
+
+    // Starts with the stored red stone and RED's caption.
+    Turns(Module1 &shared, Board &board, Services services, PictureHandle storedRedStone);
+
+    // The board window has just been made: RED to play, two players, a clear board.
+    void OpenBoard();
+    void SetPlayerCount(int count);
+    // Draws the first player from the clock's seconds, shows its stone, clears the board.
+    // Throws PictureLoadError when the stone file cannot be loaded.
+    void StartGame();
+    // Passes the turn on, wrapping to RED. Throws PictureLoadError like StartGame.
+    void NextPlayer();
+    void ShowCurrentStone();
+
+    // The stone a click puts down: the picture shown now, with the colour it was shown for.
+    const Stone &CurrentStone() const { return m_current; }
+    const std::string &caption() const { return m_caption; }
+
+private:
+    Module1 &m_shared;
+    Board &m_board;
+    Services m_services;
+    Stone m_current;
+    std::string m_caption;
+};

@@ -1,0 +1,214 @@
+#include "fakes.h"
+#include "turns.h"
+
+#include <QTest>
+
+// One board window's game with scripted clock, draws and pictures.
+struct Table {
+    Module1 shared;
+    Board board;
+    FixedClock clock;
+    ScriptedRandom random;
+    FakePictureLoader pictures;
+    PictureHandle startStone = std::make_shared<FakePicture>("stored red stone");
+    Turns turns{shared, board, {clock, random, pictures, "/games/zandrel"}, startStone};
+
+    Table() { turns.OpenBoard(); }
+
+    PlayerColour current() const { return playerColour(shared.CurrentPlayer); }
+};
+
+class TurnsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playerEntriesMatchTheirCaptionsAndFiles_data();
+    void playerEntriesMatchTheirCaptionsAndFiles();
+    void aFreshBoardHasRedToPlayWithTheStoredStone();
+    void startingKeepsTheLastOfOneDrawPerClockSecond_data();
+    void startingKeepsTheLastOfOneDrawPerClockSecond();
+    void startingShowsTheStoneBeforeClearingTheBoard();
+    void gettingAStoneWrapsAfterTheLastPlayer_data();
+    void gettingAStoneWrapsAfterTheLastPlayer();
+    void loweringTheCountWhileBlueIsCurrentWrapsToRed();
+    void changingTheCountTouchesNothingElse();
+    void placingAStoneDoesNotMoveTheTurn();
+    void aStoneThatCannotBeLoadedNamesTheFile();
+};
+
+void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("red") << 1 << "Player:   RED" << "/stone2.bmp";
+    QTest::newRow("green") << 2 << "Player:   GREEN" << "/stone3.bmp";
+    QTest::newRow("yellow") << 3 << "Player:   YELLOW" << "/stone4.bmp";
+    QTest::newRow("blue") << 4 << "Player:   BLUE" << "/stone5.bmp";
+}
+
+void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QFETCH(QString, file);
+    QCOMPARE(QString::fromUtf8(captionOf(playerColour(number)).data(), qsizetype(captionOf(playerColour(number)).size())), caption);
+    QCOMPARE(QString::fromUtf8(stoneFileOf(playerColour(number)).data(), qsizetype(stoneFileOf(playerColour(number)).size())), file);
+}
+
+void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
+{
+    Table table;
+    table.shared.CurrentPlayer = 3;
+    table.shared.PlayerCount = 4;
+    table.board.PlaceStone(5, table.turns.CurrentStone());
+    table.turns.OpenBoard();
+    QCOMPARE(table.shared.CurrentPlayer, 1);
+    QCOMPARE(table.shared.PlayerCount, 2);
+    QVERIFY(!table.board.stoneAt(5).has_value());
+    QCOMPARE(table.turns.caption(), "Player:   RED");
+    QCOMPARE(table.turns.CurrentStone().colour, PlayerColour::Red);
+    QCOMPARE(table.turns.CurrentStone().picture, table.startStone);
+    QVERIFY(table.pictures.loaded.empty());
+
+    // The first "Get a Stone" of a fresh board shows GREEN.
+    table.turns.NextPlayer();
+    QCOMPARE(table.current(), PlayerColour::Green);
+}
+
+// floor(r * count) + 1 for each draw; the number of draws is the clock's seconds.
+void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<double>>("draws");
+    QTest::addColumn<int>("drawsTaken");
+    QTest::addColumn<int>("first");
+
+    QTest::newRow("seconds 00 keep RED") << "10:20:00" << 4 << QList<double>{0.99} << 0 << 1;
+    QTest::newRow("seconds 01, r 0.5, 2 players") << "10:20:01" << 2 << QList<double>{0.5} << 1 << 2;
+    QList<double> fiftyNine(58, 0.99);
+    fiftyNine << 0.3;
+    QTest::newRow("seconds 59 keep the last") << "23:59:59" << 4 << fiftyNine << 59 << 2;
+    QTest::newRow("seconds 03 keep the last") << "00:00:03" << 3 << QList<double>{0.0, 0.9, 0.4} << 3 << 2;
+    const double nearOne = std::nextafter(1.0, 0.0);
+    for (int count = 2; count <= 4; ++count) {
+        QTest::addRow("r near 0, %d players", count) << "08:00:01" << count << QList<double>{1e-12} << 1 << 1;
+        QTest::addRow("r near 1, %d players", count) << "08:00:01" << count << QList<double>{nearOne} << 1 << count;
+    }
+}
+
+void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
+{
+    QFETCH(QString, time);
+    QFETCH(int, count);
+    QFETCH(QList<double>, draws);
+    QFETCH(int, drawsTaken);
+    QFETCH(int, first);
+
+    Table table;
+    table.clock.time = time.toStdString();
+    table.random.draws.assign(draws.begin(), draws.end());
+    table.shared.CurrentPlayer = 3;
+    table.turns.SetPlayerCount(count);
+    table.turns.StartGame();
+
+    QCOMPARE(table.random.taken, drawsTaken);
+    QCOMPARE(int(table.shared.CurrentPlayer), first);
+    QCOMPARE(table.turns.CurrentStone().colour, playerColour(first));
+    QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
+    QCOMPARE(pathOf(table.turns.CurrentStone().picture), "/games/zandrel" + std::string(stoneFileOf(playerColour(first))));
+}
+
+void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
+{
+    Table table;
+    table.board.PlaceStone(7, table.turns.CurrentStone());
+    bool boardHeldTheStoneWhenLoading = false;
+    table.pictures.onLoad = [&] { boardHeldTheStoneWhenLoading = table.board.stoneAt(7).has_value(); };
+    table.turns.StartGame();
+    QVERIFY(boardHeldTheStoneWhenLoading);
+    QVERIFY(!table.board.stoneAt(7).has_value());
+}
+
+void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("turns");
+    QTest::newRow("2 players") << 2 << QList<int>{2, 1, 2, 1, 2};
+    QTest::newRow("3 players") << 3 << QList<int>{2, 3, 1, 2, 3, 1};
+    QTest::newRow("4 players") << 4 << QList<int>{2, 3, 4, 1, 2};
+}
+
+void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
+{
+    QFETCH(int, count);
+    QFETCH(QList<int>, turns);
+    Table table;
+    table.turns.SetPlayerCount(count);
+    for (int expected : turns) {
+        table.turns.NextPlayer();
+        QCOMPARE(int(table.shared.CurrentPlayer), expected);
+        QCOMPARE(table.turns.CurrentStone().colour, playerColour(expected));
+        QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(expected))));
+    }
+}
+
+void TurnsTest::loweringTheCountWhileBlueIsCurrentWrapsToRed()
+{
+    Table table;
+    table.turns.SetPlayerCount(4);
+    for (int i = 0; i < 3; ++i)
+        table.turns.NextPlayer();
+    QCOMPARE(table.current(), PlayerColour::Blue);
+    table.turns.SetPlayerCount(2);
+    QCOMPARE(table.current(), PlayerColour::Blue);
+    QCOMPARE(table.turns.caption(), "Player:   BLUE");
+    table.turns.NextPlayer();
+    QCOMPARE(table.current(), PlayerColour::Red);
+}
+
+void TurnsTest::changingTheCountTouchesNothingElse()
+{
+    Table table;
+    table.turns.NextPlayer();
+    table.board.PlaceStone(30, table.turns.CurrentStone());
+    const Stone before = table.turns.CurrentStone();
+    const std::size_t loads = table.pictures.loaded.size();
+    for (int count : {4, 3, 2}) {
+        table.turns.SetPlayerCount(count);
+        QCOMPARE(table.shared.PlayerCount, count);
+        QCOMPARE(table.current(), PlayerColour::Green);
+        QCOMPARE(table.turns.caption(), "Player:   GREEN");
+        QCOMPARE(table.turns.CurrentStone().picture, before.picture);
+        QVERIFY(table.board.stoneAt(30).has_value());
+    }
+    QCOMPARE(table.pictures.loaded.size(), loads);
+}
+
+void TurnsTest::placingAStoneDoesNotMoveTheTurn()
+{
+    Table table;
+    table.board.PlaceStone(3, table.turns.CurrentStone());
+    table.board.PlaceStone(3, table.turns.CurrentStone());
+    QCOMPARE(table.current(), PlayerColour::Red);
+    QCOMPARE(table.board.stoneAt(3)->picture, table.startStone);
+}
+
+void TurnsTest::aStoneThatCannotBeLoadedNamesTheFile()
+{
+    Table table;
+    table.pictures.failures["/games/zandrel/stone3.bmp"] = "the file does not exist";
+    try {
+        table.turns.NextPlayer();
+        QFAIL("a missing stone file went unreported");
+    } catch (const PictureLoadError &error) {
+        QCOMPARE(error.file(), "/games/zandrel/stone3.bmp");
+        QCOMPARE(error.reason(), "the file does not exist");
+        QVERIFY(std::string(error.what()).find("/games/zandrel/stone3.bmp") != std::string::npos);
+    }
+}
+
+QTEST_APPLESS_MAIN(TurnsTest)
+#include "tst_turns.moc"

@@ -1,0 +1,142 @@
+# Shared steps of the end-to-end tests: an X server of the test's own with a window
+# manager, a throwaway copy of the program's folder, clicks placed from twips, and
+# pixels read back from the screen.
+#
+# Source it, then call e2e_start_display. Everything started is stopped on exit.
+
+set -eu
+
+E2E_PIDS=""
+E2E_TMP=$(mktemp -d)
+
+e2e_cleanup() {
+    for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null || true; done
+    for pid in $E2E_PIDS; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display, 1024 x 768 at depth 24 for exact colours, and openbox,
+# so windows are decorated and maximised as on a desktop.
+e2e_start_display() {
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS="$E2E_PIDS $!"
+        export DISPLAY=":$n"
+        for _ in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && break
+            sleep 0.05
+        done
+        xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
+        openbox >"$E2E_TMP/openbox.log" 2>&1 &
+        E2E_PIDS="$E2E_PIDS $!"
+        export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+        # The window manager is up once it has claimed the root window.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            sleep 0.05
+        done
+        fail "openbox did not start"
+    done
+    fail "no free X display number"
+}
+
+# Copies the program and the files beside it into a fresh folder; prints its path.
+e2e_copy_program() {
+    build_dir=$1
+    dest=$(mktemp -d "$E2E_TMP/program.XXXXXX")
+    for file in zandrel agree.dat license.txt stone2.bmp stone3.bmp stone4.bmp stone5.bmp; do
+        [ -e "$build_dir/$file" ] && cp "$build_dir/$file" "$dest/"
+    done
+    echo "$dest"
+}
+
+# Starts the program in the background; its pid lands in E2E_APP.
+e2e_start_program() {
+    "$@" >"$E2E_TMP/program.log" 2>&1 &
+    E2E_APP=$!
+    E2E_PIDS="$E2E_PIDS $E2E_APP"
+}
+
+# Waits for the program to end and prints its exit status.
+e2e_wait_exit() {
+    status=0
+    wait "$E2E_APP" || status=$?
+    echo "$status"
+}
+
+# Waits (up to 20 s) for a window whose title matches the pattern; prints its id.
+e2e_wait_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+# Twips to pixels, rounding as the program does (15 twips to a pixel).
+px() {
+    echo $(( ($1 * 2 + 15) / 30 ))
+}
+
+# The screen position of a window's top-left corner: "x y".
+e2e_window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
+e2e_screenshot() {
+    import -window root "$1"
+}
+
+# The colour of one pixel of a screenshot as "r,g,b".
+e2e_pixel() {
+    /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r+.5)],%[fx:int(255*p{$2,$3}.g+.5)],%[fx:int(255*p{$2,$3}.b+.5)]" info:
+}
+
+# The first point, going right from x 0 along row y, whose colour is r,g,b: prints x.
+e2e_find_in_row() {
+    shot=$1 y=$2 colour=$3
+    /usr/bin/convert "$shot" -crop "x1+0+$y" +repage -depth 8 txt:- |
+        awk -v want="($colour)" 'NR > 1 { split($1, p, /[,:]/); c = $2; gsub(/ /, "", c);
+            if (index(c, want) == 1) { print p[1]; exit } }'
+}
+
+# The first point, going down from y 0 along column x, whose colour is r,g,b: prints y.
+e2e_find_in_column() {
+    shot=$1 x=$2 colour=$3
+    /usr/bin/convert "$shot" -crop "1x+$x+0" +repage -depth 8 txt:- |
+        awk -v want="($colour)" 'NR > 1 { split($1, p, /[,:]/); c = $2; gsub(/ /, "", c);
+            if (index(c, want) == 1) { print p[2]; exit } }'
+}
+
+# Clicks at a screen position.
+e2e_click() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# The menu bar's items, read from the screen: the dark runs of text along the bar's middle
+# row, split where a gap is wider than a word space. Prints one "x" (item centre) a line.
+e2e_menu_items() {
+    shot=$1 left=$2 row=$3
+    /usr/bin/convert "$shot" -crop "x1+0+$row" +repage -depth 8 txt:- |
+        awk -v left="$left" 'NR > 1 { split($1, p, /[,:]/); x = p[1]; if (x < left) next;
+            c = $2; gsub(/[() ]/, "", c); split(c, v, ",");
+            dark = (v[1] + v[2] + v[3]) < 300;
+            if (dark) { if (start == "" || x - last > 8) { if (start != "") print int((start + last) / 2); start = x } last = x } }
+            END { if (start != "") print int((start + last) / 2) }'
+}
+
+# Clicks the n-th item (from 1) of the menu bar of the window whose client area starts at
+# screen row top; the bar's text lies about 10 pixels below.
+e2e_click_menu() {
+    window=$1 n=$2
+    set -- $(e2e_window_origin "$window")
+    shot="$E2E_TMP/menu.png"
+    e2e_screenshot "$shot"
+    x=$(e2e_menu_items "$shot" "$1" $(( $2 + 10 )) | sed -n "${n}p")
+    [ -n "$x" ] || fail "menu item $n not found"
+    e2e_click "$x" $(( $2 + 10 ))
+}

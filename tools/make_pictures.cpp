@@ -1,0 +1,125 @@
+// Draws the program's pictures as 24-bit BMP files, so anyone can see how they were made
+// and make them again:  make_pictures <folder>
+//
+// stone2.bmp to stone5.bmp: the red, green, yellow and blue stones read beside the program.
+// red_stone.bmp: the red stone the board window starts with, built into the program.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Black{0, 0, 0};
+
+struct Image {
+    int width;
+    int height;
+    std::vector<Rgb> pixels;
+
+    Image(int w, int h, Rgb fill) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+    Rgb &at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+void put16(std::ofstream &out, std::uint16_t v)
+{
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
+
+void put32(std::ofstream &out, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.put(char((v >> (8 * i)) & 0xff));
+}
+
+// An uncompressed 24-bit BMP, rows bottom-up, each padded to four bytes.
+bool writeBmp(const std::string &path, Image &image)
+{
+    const std::uint32_t rowBytes = (std::uint32_t(image.width) * 3 + 3) & ~3u;
+    const std::uint32_t dataBytes = rowBytes * std::uint32_t(image.height);
+    std::ofstream out(path, std::ios::binary);
+    out.put('B').put('M');
+    put32(out, 54 + dataBytes);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, std::uint32_t(image.width));
+    put32(out, std::uint32_t(image.height));
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0);
+    put32(out, dataBytes);
+    put32(out, 3780); // 96 dots per inch
+    put32(out, 3780);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = image.height - 1; y >= 0; --y) {
+        std::uint32_t written = 0;
+        for (int x = 0; x < image.width; ++x, written += 3) {
+            const Rgb p = image.at(x, y);
+            out.put(char(p.b)).put(char(p.g)).put(char(p.r));
+        }
+        for (; written < rowBytes; ++written)
+            out.put(0);
+    }
+    return bool(out);
+}
+
+// A disc filling columns 5 to 24 and rows 7 to 24, in the given colour inside a
+// one-pixel black outline, on white.
+Image stone(Rgb colour)
+{
+    Image image(32, 32, White);
+    auto inside = [](int x, int y) {
+        const double dx = (x + 0.5 - 15.0) / 10.0;
+        const double dy = (y + 0.5 - 16.0) / 9.0;
+        return x >= 0 && y >= 0 && x < 32 && y < 32 && dx * dx + dy * dy <= 1.0;
+    };
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if (!inside(x, y))
+                continue;
+            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            image.at(x, y) = edge ? Black : colour;
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    struct Output {
+        const char *name;
+        Image image;
+    };
+    std::vector<Output> outputs{
+        {"red_stone.bmp", stone({255, 0, 0})},
+        {"stone2.bmp", stone({255, 0, 0})},
+        {"stone3.bmp", stone({0, 255, 0})},
+        {"stone4.bmp", stone({255, 255, 0})},
+        {"stone5.bmp", stone({0, 0, 255})},
+    };
+    for (auto &output : outputs) {
+        const std::string path = folder + "/" + output.name;
+        if (!writeBmp(path, output.image)) {
+            std::fprintf(stderr, "make_pictures: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

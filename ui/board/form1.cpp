@@ -1,0 +1,205 @@
+#include "form1.h"
+
+#include "board_outline.h"
+#include "colours.h"
+#include "fonts.h"
+#include "image_picture.h"
+#include "labels.h"
+#include "option_button.h"
+#include "picture_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place, QRgb background)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(place);
+    paintBackground(frame, background);
+    return frame;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    return button;
+}
+
+OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text, QRect place)
+{
+    auto *option = new OptionButton(text, frame);
+    option->setObjectName(QLatin1String(name));
+    option->setGeometry(place);
+    paintBackground(option, frame->palette().color(QPalette::Window).rgb());
+    return option;
+}
+
+} // namespace
+
+Form1::Form1(const BoardServices &services, QWidget *parent)
+    : ChildWindow(parent)
+    , m_turns(services.shared, m_board,
+              {services.clock, services.random, services.pictures, services.applicationDirectory}, storedRedStone())
+    , mnuDir(new QAction(tr("Directions"), this))
+    , mnuExit(new QAction(tr("Exit"), this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(tr("Playing Board"));
+    paintBackground(this, Colours::BoardBackground);
+    buildControls();
+    setTabOrder();
+    // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
+    setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
+
+    mnuDir->setObjectName(QStringLiteral("mnuDir"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuDir, &QAction::triggered, this, [this] { emit openRequested(ChildKind::Directions); });
+    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+}
+
+// Controls are made from the bottom of the stacking order up: labels and lines under
+// everything, then frames, spaces and buttons.
+void Form1::buildControls()
+{
+    const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
+    Label1 = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
+    Label8 = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
+                               Qt::AlignHCenter | Qt::AlignTop});
+    Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Line1 = new BoardOutline(this);
+    Line1->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
+
+    Frame3 = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
+
+    Frame2 = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
+    paintText(Frame2, Colours::ScoreCaption);
+    placeLabel(Frame2, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
+    const std::array<QRect, PlayerColourCount> counterPlaces{
+        Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
+        Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
+    const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5", "Label6"};
+    for (int i = 0; i < PlayerColourCount; ++i) {
+        counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
+                                          Qt::AlignHCenter | Qt::AlignTop});
+    }
+
+    for (int index = 0; index < SpaceCount; ++index) {
+        auto *space = new PictureBox(this);
+        space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+        const TwipsRect place = BoardGrid::placeOf(CellOf(index));
+        space->setGeometry(Twips::rect(place.x, place.y, place.width, place.height));
+        connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
+        Picture1[index] = space;
+    }
+
+    Command1 = makeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    connect(Command1, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.StartGame(); }); });
+    Command2 = makeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    connect(Command2, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.NextPlayer(); }); });
+
+    Picture2 = new PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(Twips::rect(1080, 2760, 495, 495));
+    Picture2->setBackground(QApplication::palette().color(QPalette::Button).rgb());
+
+    // The "Add" buttons sit over the score frame, each right under its counter.
+    const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
+    const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
+    for (int i = 0; i < PlayerColourCount; ++i) {
+        addButtons[i] = makeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
+        const PlayerColour colour = playerColour(i + 1);
+        connect(addButtons[i], &QPushButton::clicked, this, [this, colour] {
+            m_scores.AddWin(colour);
+            showScores();
+        });
+    }
+    Command8 = makeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        m_scores.ResetScores();
+        showScores();
+    });
+
+    Frame1 = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    Option1 = makeOption(Frame1, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    Option2 = makeOption(Frame1, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    Option3 = makeOption(Frame1, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
+    Option1->setChecked(true);
+    const std::array<std::pair<OptionButton *, int>, 3> counts{{{Option1, 2}, {Option2, 3}, {Option3, 4}}};
+    for (const auto &[option, count] : counts) {
+        connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
+            if (chosen)
+                m_turns.SetPlayerCount(count);
+        });
+    }
+}
+
+void Form1::setTabOrder()
+{
+    QList<QWidget *> order(Picture1.begin(), Picture1.end());
+    order << Command1 << Command2 << Picture2;
+    for (QPushButton *add : addButtons)
+        order << add;
+    order << Command8 << Option1 << Option2 << Option3;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::load()
+{
+    m_turns.OpenBoard();
+    showStone();
+    showBoard();
+    showScores();
+    Picture1[0]->setFocus();
+}
+
+void Form1::clickSpace(int index)
+{
+    m_board.PlaceStone(index, m_turns.CurrentStone());
+    const auto &stone = m_board.stoneAt(index);
+    Picture1[index]->setPicture(stone ? imageOf(stone->picture) : QImage());
+}
+
+template <typename Step>
+void Form1::withStonePictures(Step step)
+{
+    try {
+        step();
+    } catch (const PictureLoadError &error) {
+        emit failed(tr("Cannot load the stone picture \"%1\": %2.")
+                        .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
+        return;
+    }
+    showStone();
+    showBoard();
+}
+
+void Form1::showStone()
+{
+    Label1->setText(QString::fromStdString(m_turns.caption()));
+    Picture2->setPicture(imageOf(m_turns.CurrentStone().picture));
+}
+
+void Form1::showBoard()
+{
+    for (int index = 0; index < SpaceCount; ++index) {
+        const auto &stone = m_board.stoneAt(index);
+        Picture1[index]->setBackground(EmptySpaceColour);
+        Picture1[index]->setPicture(stone ? imageOf(stone->picture) : QImage());
+    }
+}
+
+void Form1::showScores()
+{
+    for (int i = 0; i < PlayerColourCount; ++i)
+        counters[i]->setText(QString::fromStdString(m_scores.counter(playerColour(i + 1))));
+}

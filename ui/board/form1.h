@@ -1,0 +1,65 @@
+#pragma once
+
+#include "board.h"
+#include "board_services.h"
+#include "child_window.h"
+#include "score_pad.h"
+#include "turns.h"
+
+#include <array>
+
+class BoardOutline;
+class OptionButton;
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The playing board: the 72 spaces in their octagon, whose turn it is with that
+// player's stone, the player count, and the score pad. It shows the game and hands
+// every click to it.
+class Form1 : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(const BoardServices &services, QWidget *parent = nullptr);
+
+    void load() override;
+    QList<QAction *> menuActions() const override { return {mnuDir, mnuExit}; }
+
+private:
+    void buildControls();
+    void setTabOrder();
+    void clickSpace(int index);
+    // Runs a step that may load a stone picture; a picture that cannot be loaded ends
+    // the run through the frame.
+    template <typename Step>
+    void withStonePictures(Step step);
+    void showStone();
+    void showBoard();
+    void showScores();
+
+    Board m_board;
+    ScorePad m_scores;
+    Turns m_turns;
+
+    QGroupBox *Frame1;
+    OptionButton *Option1;
+    OptionButton *Option2;
+    OptionButton *Option3;
+    QPushButton *Command8;
+    std::array<QPushButton *, PlayerColourCount> addButtons; // Command4 to Command7
+    PictureBox *Picture2;
+    QPushButton *Command2;
+    QPushButton *Command1;
+    std::array<PictureBox *, SpaceCount> Picture1;
+    QGroupBox *Frame2;
+    std::array<QLabel *, PlayerColourCount> counters; // Label3 to Label6
+    QGroupBox *Frame3;
+    BoardOutline *Line1;
+    QLabel *Label8;
+    QLabel *Label1;
+    QAction *mnuDir;
+    QAction *mnuExit;
+};

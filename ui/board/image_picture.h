@@ -1,0 +1,30 @@
+#pragma once
+
+#include "picture.h"
+
+#include <QImage>
+
+// A picture the board windows can draw.
+class ImagePicture final : public Picture
+{
+public:
+    explicit ImagePicture(QImage image) : m_image(std::move(image)) {}
+
+    const QImage &image() const { return m_image; }
+
+private:
+    QImage m_image;
+};
+
+// The image behind a picture handle; a null image for none.
+QImage imageOf(const PictureHandle &picture);
+
+// Reads picture files with Qt's image readers.
+class ImagePictureLoader final : public PictureLoader
+{
+public:
+    PictureHandle load(const std::string &path) override;
+};
+
+// The red stone the board starts with, built into the program.
+PictureHandle storedRedStone();

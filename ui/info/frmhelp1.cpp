@@ -1,0 +1,38 @@
+#include "frmhelp1.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "twips.h"
+
+frmHelp1::frmHelp1(QWidget *parent)
+    : ChildWindow(parent)
+    , mnuExit(new QAction(tr("Exit"), this))
+{
+    setObjectName(QStringLiteral("frmHelp1"));
+    setWindowTitle(tr("Help - Directions"));
+    paintBackground(this, Colours::White);
+    setFont(Fonts::msSansSerif(12, Fonts::Bold));
+
+    placeLabel(this, {"Label10", Twips::rect(3960, 480, 2895, 615), tr("Game Directions"),
+                      Fonts::msSansSerif(13.5, Fonts::Bold)});
+    Label1 = placeLabel(this, {"Label1", Twips::rect(2040, 1440, 8415, 4575), QString(), font()});
+    Label1->setWordWrap(true);
+
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+}
+
+void frmHelp1::load()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = tr("Zandrel is an ancient game which may be played by two to four players.");
+    text = text + crlf + crlf
+        + tr("The object of the game is to place three of your colored stones in a straight line and at the same "
+             "time, prevent opponents from achieving this object.");
+    text = text + crlf + crlf + tr("Each player picks a random stone, then clicks on a board space where the stone "
+                                   "is to be placed.")
+        + crlf + crlf + QString();
+    text = text + crlf + crlf + tr("A score pad is available to keep track of each player's wins.");
+    Label1->setText(text);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "child_window.h"
+
+class QLabel;
+
+// The directions: how the game is played.
+class frmHelp1 : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmHelp1(QWidget *parent = nullptr);
+
+    void load() override;
+    QList<QAction *> menuActions() const override { return {mnuExit}; }
+
+private:
+    QLabel *Label1;
+    QAction *mnuExit;
+};

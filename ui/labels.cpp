@@ -1,0 +1,32 @@
+#include "labels.h"
+
+#include "colours.h"
+
+void paintBackground(QWidget *widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    // Buttons fill with the Button role, other widgets with Window.
+    palette.setColor(widget->backgroundRole(), QColor(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void paintText(QWidget *widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    palette.setColor(QPalette::ButtonText, QColor(colour));
+    widget->setPalette(palette);
+}
+
+QLabel *placeLabel(QWidget *parent, const LabelSpec &spec)
+{
+    auto *label = new QLabel(spec.text, parent);
+    label->setObjectName(QLatin1String(spec.name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(spec.place);
+    label->setFont(spec.font);
+    label->setAlignment(spec.alignment);
+    paintText(label, Colours::WindowText);
+    return label;
+}

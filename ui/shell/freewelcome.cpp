@@ -1,0 +1,34 @@
+#include "freewelcome.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "maker.h"
+#include "twips.h"
+#include "version_text.h"
+
+FreeWelcome::FreeWelcome(QWidget *parent)
+    : ChildWindow(parent)
+{
+    setObjectName(QStringLiteral("FreeWelcome"));
+    setWindowTitle(tr("Welcome"));
+    paintBackground(this, Colours::WelcomeBackground);
+    setFont(Fonts::timesNewRoman(20.25, Fonts::Bold));
+    setFocusPolicy(Qt::NoFocus);
+
+    const int boldItalic = Fonts::Bold | Fonts::Italic;
+    const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+    placeLabel(this, {"Label3", Twips::rect(2520, 1560, 6495, 1215), tr("Zandrel"),
+                      Fonts::timesNewRoman(48, boldItalic), centred});
+    Label5 = placeLabel(this, {"Label5", Twips::rect(3720, 4320, 4455, 495), QString(),
+                               Fonts::timesNewRoman(22.5, boldItalic), centred});
+    placeLabel(this, {"Label4", Twips::rect(3840, 5400, 5175, 495), Maker::Copyright,
+                      Fonts::timesNewRoman(14.25, boldItalic)});
+    placeLabel(this, {"Label1", Twips::rect(4320, 6720, 3735, 495), Maker::Name + tr(" Software"),
+                      Fonts::timesNewRoman(14.25, boldItalic)});
+}
+
+void FreeWelcome::load()
+{
+    Label5->setText(VersionText());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "child_window.h"
+
+class QLabel;
+
+// The welcome screen: the game's title, its version and its maker, filling the frame
+// behind every other window.
+class FreeWelcome : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FreeWelcome(QWidget *parent = nullptr);
+
+    void load() override;
+
+private:
+    QLabel *Label5;
+};

@@ -1,0 +1,147 @@
+#include "mdiform1.h"
+
+#include "app_title.h"
+#include "child_sub_window.h"
+#include "colours.h"
+#include "form1.h"
+#include "freewelcome.h"
+#include "frmhelp1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+
+MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
+    : QMainWindow(parent)
+    , m_services(std::move(services))
+    , m_area(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(ApplicationTitle);
+    m_area->setObjectName(QStringLiteral("workspace"));
+    m_area->setBackground(QColor(Colours::ApplicationWorkspace));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Activating the About box must leave the maximised children maximised, and closing
+    // a child goes back to the one that was active before it.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(m_area);
+
+    // Plain items straight in the menu bar, acting when clicked, with no access letters.
+    auto item = [this](const char *name, const QString &text, auto handler) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        m_frameMenu.append(action);
+    };
+    item("mnuHelp", tr("Help"), [] {});
+    item("mnuStart", tr("Start"), [this] { open(ChildKind::Board); });
+    item("mnuabout", tr("About"), [] {});
+    item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
+    menuBar()->addActions(m_frameMenu);
+
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { showMenuOf(m_area->currentSubWindow()); });
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The area still announces activations while its sub-windows are torn down.
+    m_area->disconnect(this);
+    for (QMdiSubWindow *holder : m_area->subWindowList())
+        holder->disconnect(this);
+}
+
+void MDIForm1::load()
+{
+    open(ChildKind::Welcome);
+    showMaximized();
+}
+
+ChildWindow *MDIForm1::open(ChildKind kind)
+{
+    if (ChildWindow *existing = child(kind)) {
+        m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(existing->parentWidget()));
+        return existing;
+    }
+    ChildWindow *window = make(kind);
+    if (!window)
+        return nullptr;
+    m_children[kind] = window;
+    connect(window, &ChildWindow::openRequested, this, &MDIForm1::open);
+    connect(window, &ChildWindow::closeRequested, this, [this, kind] { close(kind); });
+    connect(window, &ChildWindow::closeOtherRequested, this, &MDIForm1::close);
+    connect(window, &ChildWindow::failed, this, [this](const QString &message) { m_services.hooks.fail(message); });
+    window->load();
+
+    auto *holder = new ChildSubWindow(window);
+    m_area->addSubWindow(holder);
+    // The frame's title follows the active child, and a child being destroyed can set a
+    // stale one after the next child is active: look again once it is gone.
+    connect(holder, &QObject::destroyed, this, [this] { showMenuOf(m_area->currentSubWindow()); }, Qt::QueuedConnection);
+    if (window->opensMaximised())
+        holder->showMaximized();
+    else
+        holder->show();
+    m_area->setActiveSubWindow(holder);
+    showMenuOf(m_area->currentSubWindow());
+    return window;
+}
+
+void MDIForm1::close(ChildKind kind)
+{
+    ChildWindow *window = child(kind);
+    if (!window)
+        return;
+    // Forgotten at once, so an open in the same pass makes a fresh window.
+    m_children.erase(kind);
+    if (auto *holder = qobject_cast<ChildSubWindow *>(window->parentWidget()))
+        holder->closeForGood();
+}
+
+ChildWindow *MDIForm1::child(ChildKind kind) const
+{
+    const auto found = m_children.find(kind);
+    return found == m_children.end() ? nullptr : found->second.data();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing the frame ends the run, as "Exit" does.
+    event->accept();
+    m_services.hooks.endProgram(0);
+}
+
+ChildWindow *MDIForm1::make(ChildKind kind)
+{
+    switch (kind) {
+    case ChildKind::Welcome:
+        return new FreeWelcome;
+    case ChildKind::Board:
+        return new Form1(m_services.board);
+    case ChildKind::Directions:
+        return new frmHelp1;
+    case ChildKind::GeneralInformation:
+    case ChildKind::About:
+        break;
+    }
+    return nullptr;
+}
+
+void MDIForm1::showMenuOf(QMdiSubWindow *active)
+{
+    auto *window = active ? qobject_cast<ChildWindow *>(active->widget()) : nullptr;
+    const QList<QAction *> childMenu = window ? window->menuActions() : QList<QAction *>{};
+    menuBar()->clear();
+    menuBar()->addActions(childMenu.isEmpty() ? m_frameMenu : childMenu);
+
+    // A maximised child's caption joins the frame's, as in any multiple-document program.
+    if (active && active->isMaximized())
+        setWindowTitle(QStringLiteral("%1 - [%2]").arg(ApplicationTitle, active->windowTitle()));
+    else
+        setWindowTitle(ApplicationTitle);
+    // Left over from a previously active maximised child: they would still act on it.
+    menuBar()->setCornerWidget(nullptr, Qt::TopLeftCorner);
+    menuBar()->setCornerWidget(nullptr, Qt::TopRightCorner);
+}

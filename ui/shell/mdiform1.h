@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board_services.h"
+#include "child_window.h"
+#include "program_hooks.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+
+// Everything the frame hands on to the windows it opens.
+struct FrameServices {
+    ProgramHooks hooks;
+    BoardServices board;
+};
+
+// The main window: a multiple-document frame that holds every other window as a child,
+// and whose menu leads to the board, the information screens and the end of the run.
+// It alone opens and closes windows.
+class MDIForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MDIForm1(FrameServices services, QWidget *parent = nullptr);
+    ~MDIForm1() override;
+
+    // Sets the application title and opens the welcome screen, which shows the frame.
+    void load();
+
+    // Creates the window unless it exists, and brings it forward; an open one stays as it is.
+    ChildWindow *open(ChildKind kind);
+    // Destroys the window; what it held is gone.
+    void close(ChildKind kind);
+    // The open window of that kind, or null.
+    ChildWindow *child(ChildKind kind) const;
+
+    QMdiArea *workspace() const { return m_area; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    ChildWindow *make(ChildKind kind);
+    void showMenuOf(QMdiSubWindow *active);
+
+    FrameServices m_services;
+    QMdiArea *m_area;
+    QList<QAction *> m_frameMenu;
+    std::map<ChildKind, QPointer<ChildWindow>> m_children;
+};
