@@ -24,15 +24,21 @@ fail() {
 # Starts Xvfb on a free display, 1024 x 768 at depth 24 for exact colours, and openbox,
 # so windows are decorated and maximised as on a desktop.
 e2e_start_display() {
-    for n in $(seq 90 140); do
+    # Start from a number of our own so parallel tests rarely race; a taken one is skipped.
+    first=$(( 100 + ($$ % 400) ))
+    for n in $(seq "$first" $(( first + 40 ))); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_PIDS="$E2E_PIDS $!"
+        xvfb=$!
         export DISPLAY=":$n"
         for _ in $(seq 100); do
             xdpyinfo >/dev/null 2>&1 && break
+            kill -0 "$xvfb" 2>/dev/null || break
             sleep 0.05
         done
+        # Lost the race for this number to another server: try the next.
+        kill -0 "$xvfb" 2>/dev/null || continue
+        E2E_PIDS="$E2E_PIDS $xvfb"
         xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on :$n"
         openbox >"$E2E_TMP/openbox.log" 2>&1 &
         E2E_PIDS="$E2E_PIDS $!"
