@@ -193,7 +193,7 @@ void Form1::showBoard()
 {
     for (int index = 0; index < SpaceCount; ++index) {
         const auto &stone = m_board.stoneAt(index);
-        Picture1[index]->setBackground(EmptySpaceColour);
+        Picture1[index]->setBackground(fromBgr(EmptySpaceColour));
         Picture1[index]->setPicture(stone ? imageOf(stone->picture) : QImage());
     }
 }

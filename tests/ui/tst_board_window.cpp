@@ -1,0 +1,387 @@
+#include "support.h"
+
+#include "appearance.h"
+#include "colours.h"
+#include "form1.h"
+#include "picture_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The board window on its own, as a top-level window, with the services a frame gives it.
+struct BoardFixture {
+    Module1 shared;
+    FixedClock clock;
+    ScriptedRandom random;
+    TestPictureLoader pictures;
+    Form1 board{BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR}};
+    QStringList failures;
+
+    BoardFixture()
+    {
+        QObject::connect(&board, &ChildWindow::failed, [this](const QString &message) { failures << message; });
+        board.load();
+        board.resize(800, 520);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+    }
+
+    template <typename T = QWidget>
+    T *at(const QString &name) { return control<T>(&board, name); }
+
+    PictureBox *space(int index) { return at<PictureBox>(QStringLiteral("Picture1(%1)").arg(index)); }
+    QString caption() { return at<QLabel>("Label1")->text(); }
+    QString counter(const char *name) { return at<QLabel>(name)->text(); }
+
+    void press(const char *name) { QTest::mouseClick(at<QAbstractButton>(name), Qt::LeftButton); }
+    void clickSpace(int index) { QTest::mouseClick(space(index), Qt::LeftButton); }
+
+    // A click where the user would click: at a point of the window, reaching whatever lies
+    // topmost there.
+    void clickAt(QPoint point) { QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, point); }
+
+    QImage stoneFile(int number)
+    {
+        return QImage(QStringLiteral(ZANDREL_DATA_DIR "/stone%1.bmp").arg(number + 1));
+    }
+};
+
+class BoardWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void twipsConvertByEdges_data();
+    void twipsConvertByEdges();
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void controlsShowTheirTexts_data();
+    void controlsShowTheirTexts();
+    void colours_data();
+    void colours();
+    void aFreshBoardIsEmptyWithRedToPlay();
+    void startGameShowsTheDrawnStoneAndClearsTheBoard();
+    void getAStoneShowsTheNextPlayersStone();
+    void aClickedSpaceTakesTheCurrentStone();
+    void spacesDrawTheirPictureUnscaledAndClipped();
+    void optionsSetTheCountFromAnywhereInTheirRectangle_data();
+    void optionsSetTheCountFromAnywhereInTheirRectangle();
+    void addButtonsOverTheScoreFrameTakeTheClick_data();
+    void addButtonsOverTheScoreFrameTakeTheClick();
+    void resetScoresSetsAllToZero();
+    void clicksOnTheTitleOrALineChangeNothing_data();
+    void clicksOnTheTitleOrALineChangeNothing();
+    void tabOrderRunsFromTheSpacesToTheOptions();
+    void aStoneFileThatCannotBeLoadedIsReported();
+};
+
+// 15 twips to a pixel; edges are rounded, so a width follows from where its edges land.
+void BoardWindowTest::twipsConvertByEdges_data()
+{
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("a space") << QRect(3360, 1800, 495, 495) << QRect(224, 120, 33, 33);
+    QTest::newRow("edges between pixels") << QRect(4245, 2880, 1467, 345) << QRect(283, 192, 98, 23);
+    QTest::newRow("left of the window") << QRect(-1200, 720, 11895, 375) << QRect(-80, 48, 793, 25);
+    QTest::newRow("touching the one before") << QRect(4245 + 1467, 2880, 100, 345) << QRect(381, 192, 6, 23);
+}
+
+void BoardWindowTest::twipsConvertByEdges()
+{
+    QFETCH(QRect, twips);
+    QFETCH(QRect, pixels);
+    QCOMPARE(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
+}
+
+void BoardWindowTest::controlsSitAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("Frame1") << "Frame1" << QRect(2520, 1200, 1095, 1575);
+    QTest::newRow("Option3 in Frame1") << "Option3" << QRect(240, 1200, 1095, 255);
+    QTest::newRow("Option2 in Frame1") << "Option2" << QRect(240, 720, 1215, 375);
+    QTest::newRow("Option1 in Frame1") << "Option1" << QRect(240, 360, 1095, 195);
+    QTest::newRow("Reset Scores") << "Command8" << QRect(9240, 2160, 1455, 495);
+    QTest::newRow("Add blue") << "Command7" << QRect(10680, 1560, 615, 375);
+    QTest::newRow("Add red") << "Command4" << QRect(8280, 1560, 615, 375);
+    QTest::newRow("current stone") << "Picture2" << QRect(1080, 2760, 495, 495);
+    QTest::newRow("Get a Stone") << "Command2" << QRect(600, 1200, 1335, 735);
+    QTest::newRow("Start Game") << "Command1" << QRect(5520, 600, 1095, 615);
+    QTest::newRow("space 0") << "Picture1(0)" << QRect(3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
+    QTest::newRow("space 33") << "Picture1(33)" << QRect(3360, 1800 + 4 * 480, 495, 495);
+    QTest::newRow("space 36") << "Picture1(36)" << QRect(3360 + 10 * 480, 1800 + 4 * 480, 495, 495);
+    QTest::newRow("space 71") << "Picture1(71)" << QRect(3360 + 7 * 480, 1800 + 9 * 480, 495, 495);
+    QTest::newRow("Frame2") << "Frame2" << QRect(8160, 360, 3495, 2535);
+    QTest::newRow("blue counter in Frame2") << "Label6" << QRect(2520, 720, 615, 495);
+    QTest::newRow("red counter in Frame2") << "Label3" << QRect(240, 720, 495, 495);
+    QTest::newRow("heading in Frame2") << "Label2" << QRect(240, 240, 3015, 375);
+    QTest::newRow("Frame3") << "Frame3" << QRect(600, 2400, 1455, 1335);
+    QTest::newRow("title") << "Label8" << QRect(4920, 4200, 2175, 375);
+    QTest::newRow("caption") << "Label1" << QRect(720, 360, 2655, 375);
+}
+
+void BoardWindowTest::controlsSitAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    BoardFixture fixture;
+    QCOMPARE(fixture.at(name)->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+void BoardWindowTest::controlsShowTheirTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("caption") << "Label1" << "Player:   RED";
+    QTest::newRow("title") << "Label8" << "Zandrel";
+    QTest::newRow("heading") << "Label2" << "Red        Green          Yellow        Blue";
+    QTest::newRow("Start Game") << "Command1" << "Start Game";
+    QTest::newRow("Get a Stone") << "Command2" << "Get a Stone";
+    QTest::newRow("Add") << "Command6" << "Add";
+    QTest::newRow("Reset Scores") << "Command8" << "Reset Scores";
+    QTest::newRow("option 2") << "Option1" << "2";
+    QTest::newRow("option 4") << "Option3" << "4";
+    QTest::newRow("players frame") << "Frame1" << "No. Players";
+    QTest::newRow("score frame") << "Frame2" << "Score ";
+    QTest::newRow("stone frame") << "Frame3" << "Stone Color";
+}
+
+void BoardWindowTest::controlsShowTheirTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    BoardFixture fixture;
+    QWidget *widget = fixture.at(name);
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        shown = button->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+        shown = frame->title();
+    QCOMPARE(shown, text);
+    QCOMPARE(fixture.board.windowTitle(), "Playing Board");
+}
+
+// Colours read from what the window draws: the middle of spaces, frames and counters.
+void BoardWindowTest::colours_data()
+{
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<QColor>("colour");
+    const QColor black(Colours::Black);
+    QTest::newRow("form") << QPoint(200, 6000) << QColor(Colours::BoardBackground);
+    QTest::newRow("hole beside the title") << QPoint(5400, 5000) << QColor(Colours::BoardBackground);
+    QTest::newRow("space 12") << QPoint(3360 + 4 * 480 + 240, 1800 + 240) << black;
+    QTest::newRow("space 38") << QPoint(3360 + 10 * 480 + 240, 1800 + 6 * 480 + 240) << black;
+    QTest::newRow("players frame") << QPoint(2520 + 900, 1200 + 1500) << QColor(Colours::PlayersFrame);
+    QTest::newRow("option 3") << QPoint(2520 + 240 + 700, 1200 + 720 + 200) << QColor(Colours::PlayersFrame);
+    QTest::newRow("score frame") << QPoint(8160 + 3300, 360 + 2400) << QColor(Colours::ScoreFrame);
+    QTest::newRow("beside a counter's digit") << QPoint(8160 + 240 + 60, 360 + 720 + 400) << QColor(Colours::ScoreFrame);
+    QTest::newRow("stone frame") << QPoint(600 + 150, 2400 + 1200) << QColor(Colours::StoneFrame);
+    QTest::newRow("the red stone's middle") << QPoint(1080 + 30 + 14 * 15, 2760 + 30 + 15 * 15) << QColor(255, 0, 0);
+}
+
+void BoardWindowTest::colours()
+{
+    QFETCH(QPoint, twips);
+    QFETCH(QColor, colour);
+    BoardFixture fixture;
+    QCOMPARE(colourAt(&fixture.board, Twips::point(twips.x(), twips.y())), colour);
+}
+
+void BoardWindowTest::aFreshBoardIsEmptyWithRedToPlay()
+{
+    BoardFixture fixture;
+    for (int index = 0; index < SpaceCount; ++index) {
+        QVERIFY(fixture.space(index)->picture().isNull());
+        QCOMPARE(fixture.space(index)->background(), Colours::Black);
+    }
+    QCOMPARE(fixture.caption(), "Player:   RED");
+    QVERIFY(fixture.at<QRadioButton>("Option1")->isChecked());
+    for (const char *counter : {"Label3", "Label4", "Label5", "Label6"})
+        QCOMPARE(fixture.counter(counter), "0");
+    const QImage stone = fixture.at<PictureBox>("Picture2")->picture();
+    QCOMPARE(stone.size(), QSize(32, 32));
+    QCOMPARE(QColor(stone.pixel(14, 15)), QColor(255, 0, 0));
+    QCOMPARE(fixture.shared.CurrentPlayer, 1);
+    QCOMPARE(fixture.shared.PlayerCount, 2);
+}
+
+void BoardWindowTest::startGameShowsTheDrawnStoneAndClearsTheBoard()
+{
+    BoardFixture fixture;
+    fixture.clickSpace(20);
+    fixture.press("Command4");
+    fixture.press("Option3"); // 4 players
+    fixture.clock.time = "21:07:02";
+    fixture.random.draws = {0.1, 0.8}; // the last draw picks player floor(0.8 * 4) + 1 = 4
+    fixture.press("Command1");
+    QCOMPARE(fixture.random.taken, 2);
+    QCOMPARE(fixture.caption(), "Player:   BLUE");
+    QCOMPARE(fixture.at<PictureBox>("Picture2")->picture(), fixture.stoneFile(4));
+    QVERIFY(fixture.space(20)->picture().isNull());
+    QCOMPARE(fixture.counter("Label3"), "1");
+}
+
+void BoardWindowTest::getAStoneShowsTheNextPlayersStone()
+{
+    BoardFixture fixture;
+    fixture.press("Command2");
+    QCOMPARE(fixture.caption(), "Player:   GREEN");
+    QCOMPARE(fixture.at<PictureBox>("Picture2")->picture(), fixture.stoneFile(2));
+    fixture.press("Command2");
+    QCOMPARE(fixture.caption(), "Player:   RED");
+    QCOMPARE(fixture.at<PictureBox>("Picture2")->picture(), fixture.stoneFile(1));
+}
+
+void BoardWindowTest::aClickedSpaceTakesTheCurrentStone()
+{
+    BoardFixture fixture;
+    fixture.clickSpace(5);
+    const QImage storedRed = fixture.at<PictureBox>("Picture2")->picture();
+    QCOMPARE(fixture.space(5)->picture(), storedRed);
+    fixture.press("Command2");
+    fixture.clickSpace(5); // a stone of another colour replaces it
+    QCOMPARE(fixture.space(5)->picture(), fixture.stoneFile(2));
+    QCOMPARE(fixture.caption(), "Player:   GREEN");
+    QCOMPARE(fixture.shared.CurrentPlayer, 2);
+}
+
+void BoardWindowTest::spacesDrawTheirPictureUnscaledAndClipped()
+{
+    BoardFixture fixture;
+    PictureBox *space = fixture.space(12);
+    fixture.clickSpace(12);
+    QCOMPARE(space->size(), QSize(33, 33));
+    const QImage shown = space->grab().toImage();
+    const QImage stone = space->picture();
+    // Inside the two-pixel border, picture pixel (x, y) lands at (x + 2, y + 2): 29 of its
+    // 32 columns and rows show.
+    for (int y = 0; y < 29; ++y) {
+        for (int x = 0; x < 29; ++x)
+            QCOMPARE(QColor(shown.pixel(x + 2, y + 2)), QColor(stone.pixel(x, y)));
+    }
+    // The sunken border: dark above and left, light below and right.
+    QVERIFY(qGray(shown.pixel(0, 16)) < qGray(shown.pixel(32, 16)));
+    QVERIFY(qGray(shown.pixel(16, 1)) < qGray(shown.pixel(16, 31)));
+}
+
+void BoardWindowTest::optionsSetTheCountFromAnywhereInTheirRectangle_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("count");
+    QTest::newRow("3 at its right end") << "Option2" << 3;
+    QTest::newRow("4 at its right end") << "Option3" << 4;
+}
+
+void BoardWindowTest::optionsSetTheCountFromAnywhereInTheirRectangle()
+{
+    QFETCH(QString, option);
+    QFETCH(int, count);
+    BoardFixture fixture;
+    fixture.press("Command2");
+    auto *button = fixture.at<QRadioButton>(option);
+    // Far right of the part the frame shows, well clear of the circle and the digit.
+    const QPoint inFrame(fixture.at("Frame1")->width() - 4, button->height() / 2);
+    fixture.clickAt(button->mapTo(&fixture.board, QPoint(inFrame.x() - button->x(), inFrame.y())));
+    QVERIFY(button->isChecked());
+    QCOMPARE(fixture.shared.PlayerCount, count);
+    QCOMPARE(fixture.caption(), "Player:   GREEN");
+    fixture.press("Option1");
+    QCOMPARE(fixture.shared.PlayerCount, 2);
+}
+
+void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("red") << "Command4" << "Label3";
+    QTest::newRow("green") << "Command5" << "Label4";
+    QTest::newRow("yellow") << "Command6" << "Label5";
+    QTest::newRow("blue") << "Command7" << "Label6";
+}
+
+void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, counter);
+    BoardFixture fixture;
+    // The point lies inside both the score frame and the button; the button is on top.
+    const QRect add = fixture.at(button)->geometry();
+    const QPoint point(add.center().x(), add.top() + 3);
+    QVERIFY(fixture.at("Frame2")->geometry().contains(point));
+    for (int i = 0; i < 10; ++i)
+        fixture.clickAt(point);
+    const QStringList counters{"Label3", "Label4", "Label5", "Label6"};
+    for (const QString &name : counters)
+        QCOMPARE(fixture.counter(qPrintable(name)), name == counter ? "10" : "0");
+}
+
+void BoardWindowTest::resetScoresSetsAllToZero()
+{
+    BoardFixture fixture;
+    for (const char *add : {"Command4", "Command5", "Command5", "Command7"})
+        fixture.press(add);
+    fixture.press("Command8");
+    for (const char *counter : {"Label3", "Label4", "Label5", "Label6"})
+        QCOMPARE(fixture.counter(counter), "0");
+}
+
+void BoardWindowTest::clicksOnTheTitleOrALineChangeNothing_data()
+{
+    QTest::addColumn<QPoint>("twips");
+    QTest::newRow("title") << QPoint(6000, 4380);
+    QTest::newRow("top edge") << QPoint(6000, 1560);
+    QTest::newRow("left edge") << QPoint(3120, 4400);
+    QTest::newRow("lower left diagonal") << QPoint(4140, 6180);
+}
+
+void BoardWindowTest::clicksOnTheTitleOrALineChangeNothing()
+{
+    QFETCH(QPoint, twips);
+    BoardFixture fixture;
+    fixture.press("Command2");
+    const QImage before = fixture.board.grab().toImage();
+    fixture.clickAt(Twips::point(twips.x(), twips.y()));
+    QCOMPARE(fixture.board.grab().toImage(), before);
+    QCOMPARE(fixture.caption(), "Player:   GREEN");
+    for (int index = 0; index < SpaceCount; ++index)
+        QVERIFY(fixture.space(index)->picture().isNull());
+}
+
+void BoardWindowTest::tabOrderRunsFromTheSpacesToTheOptions()
+{
+    BoardFixture fixture;
+    QApplication::setActiveWindow(&fixture.board);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.space(0));
+    QStringList expected;
+    for (int index = 1; index < SpaceCount; ++index)
+        expected << QStringLiteral("Picture1(%1)").arg(index);
+    expected << "Command1" << "Command2" << "Picture2" << "Command4" << "Command5" << "Command6" << "Command7"
+             << "Command8" << "Option1" << "Picture1(0)";
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void BoardWindowTest::aStoneFileThatCannotBeLoadedIsReported()
+{
+    BoardFixture fixture;
+    const std::string green = ZANDREL_DATA_DIR "/stone3.bmp";
+    fixture.pictures.failures[green] = "the file does not exist";
+    fixture.press("Command2");
+    QCOMPARE(fixture.failures.size(), 1);
+    QVERIFY(fixture.failures[0].contains(QString::fromStdString(green)));
+    QVERIFY(fixture.failures[0].contains("the file does not exist"));
+}
+
+QTEST_MAIN(BoardWindowTest)
+#include "tst_board_window.moc"

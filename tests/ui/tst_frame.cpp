@@ -1,0 +1,172 @@
+#include "support.h"
+
+#include "appearance.h"
+#include "colours.h"
+#include "form1.h"
+#include "picture_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+class FrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void loadingOpensTheWelcomeScreen();
+    void theMenuBarFollowsTheActiveChild();
+    void startWhileTheBoardIsOpenChangesNothing();
+    void exitThenStartGivesAFreshBoard();
+    void childrenCannotBeClosedButThroughTheirOwnMenu();
+    void exitEndsTheRunAtOnce();
+    void aMissingStoneFileIsReportedAndEndsTheRun();
+    void theFrameScrollsWhenTheBoardDoesNotFit();
+};
+
+void FrameTest::loadingOpensTheWelcomeScreen()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
+    QVERIFY(welcome);
+    QCOMPARE(welcome->windowTitle(), "Welcome");
+    QVERIFY(welcome->parentWidget()->isMaximized());
+    QCOMPARE(control<QLabel>(welcome, "Label5")->text(), "Version 3.0.0");
+    QCOMPARE(control<QLabel>(welcome, "Label3")->text(), "Zandrel");
+    QCOMPARE(colourAt(welcome, {5, 5}), QColor(Colours::WelcomeBackground));
+    QCOMPARE(welcome->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(fixture.menuBar(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.frame.windowTitle().startsWith("Zandrel"));
+}
+
+void FrameTest::theMenuBarFollowsTheActiveChild()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    const QStringList frameMenu{"Help", "Start", "About", "Exit"};
+    const QStringList boardMenu{"Directions", "Exit"};
+
+    fixture.choose("Start");
+    QCOMPARE(fixture.activeTitle(), "Playing Board");
+    QCOMPARE(fixture.menuBar(), boardMenu);
+
+    fixture.choose("Directions");
+    QCOMPARE(fixture.activeTitle(), "Help - Directions");
+    QCOMPARE(fixture.menuBar(), QStringList{"Exit"});
+    QVERIFY(fixture.frame.child(ChildKind::Directions)->parentWidget()->isMaximized());
+
+    fixture.choose("Exit"); // the directions' own
+    QVERIFY(!fixture.frame.child(ChildKind::Directions));
+    QTRY_COMPARE(fixture.activeTitle(), "Playing Board");
+    QCOMPARE(fixture.menuBar(), boardMenu);
+
+    fixture.choose("Exit"); // the board's own
+    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QTRY_COMPARE(fixture.activeTitle(), "Welcome");
+    QCOMPARE(fixture.menuBar(), frameMenu);
+    QVERIFY(!fixture.endStatus);
+}
+
+void FrameTest::startWhileTheBoardIsOpenChangesNothing()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.choose("Start");
+    auto *board = qobject_cast<Form1 *>(fixture.frame.child(ChildKind::Board));
+    QVERIFY(board);
+    QTest::mouseClick(control<PictureBox>(board, "Picture1(7)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(board, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(board, "Command2"), Qt::LeftButton);
+    fixture.frame.open(ChildKind::Board);
+    QCOMPARE(fixture.frame.child(ChildKind::Board), board);
+    QVERIFY(!control<PictureBox>(board, "Picture1(7)")->picture().isNull());
+    QCOMPARE(control<QLabel>(board, "Label4")->text(), "1");
+    QCOMPARE(control<QLabel>(board, "Label1")->text(), "Player:   GREEN");
+}
+
+void FrameTest::exitThenStartGivesAFreshBoard()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.choose("Start");
+    QWidget *board = fixture.frame.child(ChildKind::Board);
+    QTest::mouseClick(control<QRadioButton>(board, "Option3"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(board, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(control<PictureBox>(board, "Picture1(40)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(board, "Command7"), Qt::LeftButton);
+    fixture.choose("Exit");
+    fixture.choose("Start");
+
+    QWidget *fresh = fixture.frame.child(ChildKind::Board);
+    QVERIFY(fresh && fresh != board);
+    QVERIFY(control<PictureBox>(fresh, "Picture1(40)")->picture().isNull());
+    QCOMPARE(control<QLabel>(fresh, "Label6")->text(), "0");
+    QCOMPARE(control<QLabel>(fresh, "Label1")->text(), "Player:   RED");
+    QVERIFY(control<QRadioButton>(fresh, "Option1")->isChecked());
+    QCOMPARE(fixture.shared.PlayerCount, 2);
+    QCOMPARE(fixture.shared.CurrentPlayer, 1);
+}
+
+void FrameTest::childrenCannotBeClosedButThroughTheirOwnMenu()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.choose("Start");
+    for (ChildKind kind : {ChildKind::Welcome, ChildKind::Board}) {
+        auto *holder = qobject_cast<QMdiSubWindow *>(fixture.frame.child(kind)->parentWidget());
+        QVERIFY(!holder->close());
+        QVERIFY(!holder->systemMenu());
+        QVERIFY(!(holder->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(holder->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(fixture.frame.child(kind));
+    }
+}
+
+void FrameTest::exitEndsTheRunAtOnce()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.choose("Start");
+    fixture.choose("Exit"); // closes the board
+    fixture.choose("Exit"); // the frame's
+    QCOMPARE(fixture.endStatus, std::optional<int>(0));
+}
+
+void FrameTest::aMissingStoneFileIsReportedAndEndsTheRun()
+{
+    FrameFixture fixture;
+    const std::string green = ZANDREL_DATA_DIR "/stone3.bmp";
+    fixture.pictures.failures[green] = "the file does not exist";
+    fixture.frame.load();
+    fixture.choose("Start");
+    QTest::mouseClick(control<QPushButton>(fixture.frame.child(ChildKind::Board), "Command2"), Qt::LeftButton);
+    QCOMPARE(fixture.errors,
+             QStringList{QStringLiteral("Cannot load the stone picture \"%1\": the file does not exist.")
+                             .arg(QString::fromStdString(green))});
+    QCOMPARE(fixture.endStatus, std::optional<int>(1));
+}
+
+void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.choose("Start");
+    fixture.frame.showNormal();
+    fixture.frame.resize(500, 400);
+    QScrollBar *across = fixture.frame.workspace()->horizontalScrollBar();
+    QScrollBar *down = fixture.frame.workspace()->verticalScrollBar();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    // The board's far corner is within reach.
+    const QSize shown = fixture.frame.workspace()->viewport()->size();
+    const QSize board = fixture.frame.child(ChildKind::Board)->minimumSize();
+    QTRY_VERIFY(across->maximum() >= board.width() - shown.width());
+    QVERIFY(down->maximum() >= board.height() - shown.height());
+}
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"
