@@ -3,11 +3,15 @@
 // What the window tests share: fake services for a frame, and helpers to look at windows.
 
 #include "../core/fakes.h"
+#include "form1.h"
 #include "image_picture.h"
+#include "picture_box.h"
 #include "mdiform1.h"
 #include "module1.h"
 
+#include <QAbstractButton>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -95,6 +99,44 @@ T *control(QWidget *window, const QString &name)
         qWarning("no control named %s", qPrintable(name));
     return found;
 }
+
+// The board window on its own, as a top-level window, with the services a frame gives it.
+struct BoardFixture {
+    Module1 shared;
+    FixedClock clock;
+    ScriptedRandom random;
+    TestPictureLoader pictures;
+    Form1 board{BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR}};
+    QStringList failures;
+
+    BoardFixture()
+    {
+        QObject::connect(&board, &ChildWindow::failed, [this](const QString &message) { failures << message; });
+        board.load();
+        board.resize(800, 520);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+    }
+
+    template <typename T = QWidget>
+    T *at(const QString &name) { return control<T>(&board, name); }
+
+    PictureBox *space(int index) { return at<PictureBox>(QStringLiteral("Picture1(%1)").arg(index)); }
+    QString caption() { return at<QLabel>("Label1")->text(); }
+    QString counter(const char *name) { return at<QLabel>(name)->text(); }
+
+    void press(const char *name) { QTest::mouseClick(at<QAbstractButton>(name), Qt::LeftButton); }
+    void clickSpace(int index) { QTest::mouseClick(space(index), Qt::LeftButton); }
+
+    // A click where the user would click: at a point of the window, reaching whatever lies
+    // topmost there.
+    void clickAt(QPoint point) { QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, point); }
+
+    QImage stoneFile(int number)
+    {
+        return QImage(QStringLiteral(ZANDREL_DATA_DIR "/stone%1.bmp").arg(number + 1));
+    }
+};
 
 // The colour at a point of a widget's own rendering, in logical pixels.
 inline QColor colourAt(QWidget *widget, QPoint point)

@@ -21,6 +21,7 @@ BoardOutline::BoardOutline(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(tr("Board outline"));
 }
 
 const std::array<QLine, 8> &BoardOutline::lines()

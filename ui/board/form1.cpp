@@ -42,6 +42,22 @@ OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text
     return option;
 }
 
+// The colour's word as a screen reader says it.
+QString colourWord(PlayerColour colour)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        return Form1::tr("red");
+    case PlayerColour::Green:
+        return Form1::tr("green");
+    case PlayerColour::Yellow:
+        return Form1::tr("yellow");
+    case PlayerColour::Blue:
+        return Form1::tr("blue");
+    }
+    return {};
+}
+
 } // namespace
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
@@ -98,11 +114,15 @@ void Form1::buildControls()
         const TwipsRect place = BoardGrid::placeOf(CellOf(index));
         space->setGeometry(Twips::rect(place.x, place.y, place.width, place.height));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
+        connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
         Picture1[index] = space;
     }
 
     Command1 = makeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
-    connect(Command1, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.StartGame(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (withStonePictures([this] { m_turns.StartGame(); }))
+            showBoard();
+    });
     Command2 = makeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     connect(Command2, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.NextPlayer(); }); });
 
@@ -117,6 +137,7 @@ void Form1::buildControls()
     for (int i = 0; i < PlayerColourCount; ++i) {
         addButtons[i] = makeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
+        addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
         connect(addButtons[i], &QPushButton::clicked, this, [this, colour] {
             m_scores.AddWin(colour);
             showScores();
@@ -133,6 +154,8 @@ void Form1::buildControls()
     Option2 = makeOption(Frame1, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
     Option3 = makeOption(Frame1, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
     Option1->setChecked(true);
+    for (OptionButton *option : {Option1, Option2, Option3})
+        option->setAccessibleName(tr("%1 players").arg(option->text()));
     const std::array<std::pair<OptionButton *, int>, 3> counts{{{Option1, 2}, {Option2, 3}, {Option3, 4}}};
     for (const auto &[option, count] : counts) {
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
@@ -165,41 +188,71 @@ void Form1::load()
 void Form1::clickSpace(int index)
 {
     m_board.PlaceStone(index, m_turns.CurrentStone());
-    const auto &stone = m_board.stoneAt(index);
-    Picture1[index]->setPicture(stone ? imageOf(stone->picture) : QImage());
+    showSpace(index);
+}
+
+void Form1::stepFrom(int index, int rows, int columns)
+{
+    Cell cell = CellOf(index);
+    for (;;) {
+        cell = {cell.row + rows, cell.column + columns};
+        if (cell.row < 0 || cell.row >= BoardGrid::Rows || cell.column < 0 || cell.column >= BoardGrid::Columns)
+            return;
+        if (const std::optional<int> next = spaceAt(cell)) {
+            Picture1[*next]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 template <typename Step>
-void Form1::withStonePictures(Step step)
+bool Form1::withStonePictures(Step step)
 {
     try {
         step();
     } catch (const PictureLoadError &error) {
         emit failed(tr("Cannot load the stone picture \"%1\": %2.")
                         .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
-        return;
+        return false;
     }
     showStone();
-    showBoard();
+    return true;
 }
 
 void Form1::showStone()
 {
+    const Stone &stone = m_turns.CurrentStone();
     Label1->setText(QString::fromStdString(m_turns.caption()));
-    Picture2->setPicture(imageOf(m_turns.CurrentStone().picture));
+    Picture2->setPicture(imageOf(stone.picture));
+    Picture2->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
 }
 
 void Form1::showBoard()
 {
-    for (int index = 0; index < SpaceCount; ++index) {
-        const auto &stone = m_board.stoneAt(index);
-        Picture1[index]->setBackground(fromBgr(EmptySpaceColour));
-        Picture1[index]->setPicture(stone ? imageOf(stone->picture) : QImage());
-    }
+    for (int index = 0; index < SpaceCount; ++index)
+        showSpace(index);
+}
+
+void Form1::showSpace(int index)
+{
+    const auto &stone = m_board.stoneAt(index);
+    PictureBox *space = Picture1[index];
+    space->setBackground(fromBgr(EmptySpaceColour));
+    space->setPicture(stone ? imageOf(stone->picture) : QImage());
+    const Cell cell = CellOf(index);
+    space->setAccessibleName(tr("Space %1, row %2, column %3, %4")
+                                 .arg(index)
+                                 .arg(cell.row)
+                                 .arg(cell.column)
+                                 .arg(stone ? tr("%1 stone").arg(colourWord(stone->colour)) : tr("empty")));
 }
 
 void Form1::showScores()
 {
-    for (int i = 0; i < PlayerColourCount; ++i)
-        counters[i]->setText(QString::fromStdString(m_scores.counter(playerColour(i + 1))));
+    for (int i = 0; i < PlayerColourCount; ++i) {
+        const PlayerColour colour = playerColour(i + 1);
+        const QString count = QString::fromStdString(m_scores.counter(colour));
+        counters[i]->setText(count);
+        counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+    }
 }

@@ -32,12 +32,15 @@ private:
     void buildControls();
     void setTabOrder();
     void clickSpace(int index);
-    // Runs a step that may load a stone picture; a picture that cannot be loaded ends
-    // the run through the frame.
+    // Moves the focus from a space to the next one in a direction, over the hole.
+    void stepFrom(int index, int rows, int columns);
+    // Runs a step that may load a stone picture and shows the stone; a picture that
+    // cannot be loaded ends the run through the frame. False when it could not.
     template <typename Step>
-    void withStonePictures(Step step);
+    bool withStonePictures(Step step);
     void showStone();
     void showBoard();
+    void showSpace(int index);
     void showScores();
 
     Board m_board;

@@ -2,6 +2,7 @@
 
 #include "colours.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -66,4 +67,29 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
     QWidget::mouseReleaseEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked();
+        return;
+    case Qt::Key_Up:
+        emit stepRequested(-1, 0);
+        return;
+    case Qt::Key_Down:
+        emit stepRequested(1, 0);
+        return;
+    case Qt::Key_Left:
+        emit stepRequested(0, -1);
+        return;
+    case Qt::Key_Right:
+        emit stepRequested(0, 1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

@@ -21,12 +21,16 @@ public:
     QRgb background() const { return m_background; }
 
 signals:
+    // A left click on the box, or Space or Enter while it has the focus.
     void clicked();
+    // An arrow key while it has the focus: one step in that direction.
+    void stepRequested(int rows, int columns);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;

@@ -1,0 +1,136 @@
+#include "support.h"
+
+#include "appearance.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+
+namespace {
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class KeyboardAccessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void everyControlHasAnAccessibleName();
+    void spacesSayWhereTheyAreAndWhatTheyHold();
+    void arrowsMoveToTheNeighbouringSpace_data();
+    void arrowsMoveToTheNeighbouringSpace();
+    void aWholeGameCanBePlayedWithTheKeyboard();
+};
+
+void KeyboardAccessTest::everyControlHasAnAccessibleName()
+{
+    BoardFixture fixture;
+    QStringList nameless;
+    for (QWidget *control : fixture.board.findChildren<QWidget *>()) {
+        if (accessibleName(control).trimmed().isEmpty())
+            nameless << control->objectName() + QLatin1Char('(') + QLatin1String(control->metaObject()->className()) + QLatin1Char(')');
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
+    QCOMPARE(accessibleName(fixture.at("Command4")), "Add a win for red");
+    QCOMPARE(accessibleName(fixture.at("Option2")), "3 players");
+    QCOMPARE(accessibleName(fixture.at("Label5")), "Wins for yellow: 0");
+    QCOMPARE(accessibleName(fixture.at("Picture2")), "Current stone, red");
+}
+
+void KeyboardAccessTest::spacesSayWhereTheyAreAndWhatTheyHold()
+{
+    BoardFixture fixture;
+    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, empty");
+    fixture.clickSpace(12);
+    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, red stone");
+    fixture.press("Command2");
+    fixture.clickSpace(68);
+    QCOMPARE(accessibleName(fixture.space(68)), "Space 68, row 1, column 3, green stone");
+    fixture.press("Command7");
+    QCOMPARE(accessibleName(fixture.at("Label6")), "Wins for blue: 1");
+    fixture.press("Command1");
+    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, empty");
+}
+
+void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("right along a row") << 48 << int(Qt::Key_Right) << 49;
+    QTest::newRow("right over the hole") << 24 << int(Qt::Key_Right) << 45;
+    QTest::newRow("left over the hole") << 46 << int(Qt::Key_Left) << 25;
+    QTest::newRow("down over the hole") << 22 << int(Qt::Key_Down) << 1;
+    QTest::newRow("up over the hole") << 0 << int(Qt::Key_Up) << 21;
+    QTest::newRow("up from the top row stays") << 13 << int(Qt::Key_Up) << 13;
+    QTest::newRow("left from the left edge stays") << 33 << int(Qt::Key_Left) << 33;
+    QTest::newRow("up into a cut corner stays") << 48 << int(Qt::Key_Up) << 48;
+    QTest::newRow("down a column") << 30 << int(Qt::Key_Down) << 31;
+}
+
+void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    BoardFixture fixture;
+    QApplication::setActiveWindow(&fixture.board);
+    fixture.space(from)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.space(from));
+    QTest::keyClick(fixture.space(from), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), fixture.space(to));
+}
+
+void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
+{
+    BoardFixture fixture;
+    fixture.clock.time = "09:15:00"; // no draws: RED starts
+    QApplication::setActiveWindow(&fixture.board);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.space(0));
+
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    auto tabTo = [&](const QString &name, Qt::KeyboardModifiers modifiers = {}) {
+        for (int i = 0; i < 100 && QApplication::focusWidget()->objectName() != name; ++i)
+            key(Qt::Key_Tab, modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    };
+
+    tabTo("Option1");
+    key(Qt::Key_Down);
+    QVERIFY(fixture.at<QRadioButton>("Option2")->isChecked());
+    QCOMPARE(fixture.shared.PlayerCount, 3);
+
+    tabTo("Command1");
+    key(Qt::Key_Space); // Start Game
+    QCOMPARE(fixture.caption(), "Player:   RED");
+    tabTo("Picture1(18)", Qt::ShiftModifier);
+    key(Qt::Key_Return);
+    tabTo("Command2");
+    key(Qt::Key_Space); // Get a Stone
+    QCOMPARE(fixture.caption(), "Player:   GREEN");
+    tabTo("Picture1(71)", Qt::ShiftModifier);
+    key(Qt::Key_Left);
+    key(Qt::Key_Space);
+    tabTo("Command2");
+    key(Qt::Key_Space);
+    QCOMPARE(fixture.caption(), "Player:   YELLOW");
+    tabTo("Picture1(33)", Qt::ShiftModifier);
+    key(Qt::Key_Enter);
+    tabTo("Command4");
+    key(Qt::Key_Space); // a win for red
+
+    QCOMPARE(accessibleName(fixture.space(18)), "Space 18, row 2, column 4, red stone");
+    QCOMPARE(accessibleName(fixture.space(8)), "Space 8, row 9, column 6, green stone");
+    QCOMPARE(accessibleName(fixture.space(33)), "Space 33, row 4, column 0, yellow stone");
+    QCOMPARE(fixture.counter("Label3"), "1");
+}
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "tst_keyboard_access.moc"
