@@ -2,7 +2,9 @@
 // and make them again:  make_pictures <folder>
 //
 // stone2.bmp to stone5.bmp: the red, green, yellow and blue stones read beside the program.
-// red_stone.bmp: the red stone the board window starts with, built into the program.
+//   Each carries a small mark of its own in the middle (dot, plus, ring, cross), so the
+//   stones can be told apart without seeing their colours.
+// red_stone.bmp: the red stone the board window starts with, built into the program; plain.
 
 #include <cmath>
 #include <cstdint>
@@ -94,6 +96,46 @@ Image stone(Rgb colour)
     return image;
 }
 
+enum class Mark { None, Dot, Plus, Ring, Cross };
+
+// A mark drawn within the 7 x 7 pixels round the disc's middle (columns 12 to 18, rows
+// 13 to 19), clear of the outline and of the left part of the disc.
+void mark(Image &image, Mark kind, Rgb ink)
+{
+    for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+            const int ax = dx < 0 ? -dx : dx;
+            const int ay = dy < 0 ? -dy : dy;
+            bool on = false;
+            switch (kind) {
+            case Mark::None:
+                break;
+            case Mark::Dot:
+                on = ax <= 1 && ay <= 1;
+                break;
+            case Mark::Plus:
+                on = ax == 0 || ay == 0;
+                break;
+            case Mark::Ring:
+                on = (ax == 3 && ay <= 2) || (ay == 3 && ax <= 2) || (ax == 2 && ay == 2);
+                break;
+            case Mark::Cross:
+                on = ax == ay;
+                break;
+            }
+            if (on)
+                image.at(15 + dx, 16 + dy) = ink;
+        }
+    }
+}
+
+Image markedStone(Rgb colour, Mark kind, Rgb ink)
+{
+    Image image = stone(colour);
+    mark(image, kind, ink);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -109,10 +151,10 @@ int main(int argc, char **argv)
     };
     std::vector<Output> outputs{
         {"red_stone.bmp", stone({255, 0, 0})},
-        {"stone2.bmp", stone({255, 0, 0})},
-        {"stone3.bmp", stone({0, 255, 0})},
-        {"stone4.bmp", stone({255, 255, 0})},
-        {"stone5.bmp", stone({0, 0, 255})},
+        {"stone2.bmp", markedStone({255, 0, 0}, Mark::Dot, White)},
+        {"stone3.bmp", markedStone({0, 255, 0}, Mark::Plus, Black)},
+        {"stone4.bmp", markedStone({255, 255, 0}, Mark::Ring, Black)},
+        {"stone5.bmp", markedStone({0, 0, 255}, Mark::Cross, White)},
     };
     for (auto &output : outputs) {
         const std::string path = folder + "/" + output.name;

@@ -33,9 +33,9 @@ space_centre() { # index -> the centre of that space, from its cell
     local row=$2 column=$3
     centre $(( 3360 + 480 * column )) $(( 1800 + 480 * row )) 495 495
 }
-# The inside of a space shows the stone's disc at its middle (the picture's pixel 14,15).
-stone_pixel() { echo $(( left + $(px $(( 3360 + 480 * $2 ))) + 2 + 14 )) $(( top + $(px $(( 1800 + 480 * $1 ))) + 2 + 15 )); }
-current_stone() { e2e_screenshot "$shot"; e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 14 )) $(( top + $(px 2760) + 2 + 15 )); }
+# The inside of a space shows the stone's disc at its middle (the picture's pixel 8,16, left of the mark).
+stone_pixel() { echo $(( left + $(px $(( 3360 + 480 * $2 ))) + 2 + 8 )) $(( top + $(px $(( 1800 + 480 * $1 ))) + 2 + 16 )); }
+current_stone() { e2e_screenshot "$shot"; e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 8 )) $(( top + $(px 2760) + 2 + 16 )); }
 
 counter_crop() { # frame-relative twips of the counter -> a crop of it
     /usr/bin/convert "$shot" -crop "$(px 495)x20+$(( left + $(px $(( 8160 + $1 )) ) ))+$(( top + $(px 1080) ))" +repage -depth 8 rgb:- | md5sum

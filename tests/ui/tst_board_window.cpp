@@ -40,6 +40,7 @@ private slots:
     void clicksOnTheTitleOrALineChangeNothing();
     void tabOrderRunsFromTheSpacesToTheOptions();
     void aStoneFileThatCannotBeLoadedIsReported();
+    void stoneFilesDifferInShapeAsWellAsColour();
 };
 
 // 15 twips to a pixel; edges are rounded, so a width follows from where its edges land.
@@ -343,6 +344,35 @@ void BoardWindowTest::aStoneFileThatCannotBeLoadedIsReported()
     QCOMPARE(fixture.failures.size(), 1);
     QVERIFY(fixture.failures[0].contains(QString::fromStdString(green)));
     QVERIFY(fixture.failures[0].contains("the file does not exist"));
+}
+
+// Players who cannot tell red from green tell the stones apart by their marks; each stays a
+// disc of its colour with the stored stone's outline, on white.
+void BoardWindowTest::stoneFilesDifferInShapeAsWellAsColour()
+{
+    const QImage plain(QStringLiteral(":/board/red_stone.bmp"));
+    QCOMPARE(plain.size(), QSize(32, 32));
+    const std::array<QColor, 4> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 0, 255)};
+    std::vector<QImage> shapes;
+    for (int n = 0; n < 4; ++n) {
+        const QImage stone(QStringLiteral(ZANDREL_DATA_DIR "/stone%1.bmp").arg(n + 2));
+        QCOMPARE(stone.size(), QSize(32, 32));
+        QCOMPARE(stone.depth(), 32); // read from a 24-bit file
+        QImage shape(32, 32, QImage::Format_Mono);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const bool outline = QColor(plain.pixel(x, y)) == Qt::black;
+                const bool outside = QColor(plain.pixel(x, y)) == Qt::white;
+                if (outline || outside)
+                    QCOMPARE(QColor(stone.pixel(x, y)), QColor(plain.pixel(x, y)));
+                shape.setPixel(x, y, QColor(stone.pixel(x, y)) == colours[std::size_t(n)] ? 1 : 0);
+            }
+        }
+        QCOMPARE(QColor(stone.pixel(8, 16)), colours[std::size_t(n)]);
+        for (const QImage &other : shapes)
+            QVERIFY(shape != other);
+        shapes.push_back(shape);
+    }
 }
 
 QTEST_MAIN(BoardWindowTest)
