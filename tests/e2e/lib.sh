@@ -21,14 +21,14 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display, 1024 x 768 at depth 24 for exact colours, and openbox,
+# Starts Xvfb on a free display, 1024 x 768 (or E2E_SCREEN) at depth 24 for exact colours, and openbox,
 # so windows are decorated and maximised as on a desktop.
 e2e_start_display() {
     # Start from a number of our own so parallel tests rarely race; a taken one is skipped.
     first=$(( 100 + ($$ % 400) ))
     for n in $(seq "$first" $(( first + 40 ))); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         xvfb=$!
         export DISPLAY=":$n"
         for _ in $(seq 100); do
@@ -124,14 +124,15 @@ e2e_click() {
 }
 
 # The menu bar's items, read from the screen: the dark runs of text along the bar's middle
-# row, split where a gap is wider than a word space. Prints one "x" (item centre) a line.
+# row, split where a gap is wider than a word space (8 pixels, or the 4th argument).
+# Prints one "x" (item centre) a line.
 e2e_menu_items() {
-    shot=$1 left=$2 row=$3
+    shot=$1 left=$2 row=$3 gap=${4:-8}
     /usr/bin/convert "$shot" -crop "x1+0+$row" +repage -depth 8 txt:- |
-        awk -v left="$left" 'NR > 1 { split($1, p, /[,:]/); x = p[1]; if (x < left) next;
+        awk -v left="$left" -v gap="$gap" 'NR > 1 { split($1, p, /[,:]/); x = p[1]; if (x < left) next;
             c = $2; gsub(/[() ]/, "", c); split(c, v, ",");
             dark = (v[1] + v[2] + v[3]) < 300;
-            if (dark) { if (start == "" || x - last > 8) { if (start != "") print int((start + last) / 2); start = x } last = x } }
+            if (dark) { if (start == "" || x - last > gap) { if (start != "") print int((start + last) / 2); start = x } last = x } }
             END { if (start != "") print int((start + last) / 2) }'
 }
 

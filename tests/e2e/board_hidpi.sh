@@ -1,0 +1,66 @@
+#!/bin/bash
+# The board at twice the size (QT_SCALE_FACTOR=2): the layout doubles, a stone keeps its
+# logical size (so twice as many screen pixels), and clicks land on the space under them.
+#   board_hidpi.sh <build folder>
+. "$(dirname "$0")/lib.sh"
+
+E2E_SCREEN=2048x1536x24 e2e_start_display
+program=$(e2e_copy_program "$1")
+printf 'yes\r\n' >"$program/agree.dat"
+QT_SCALE_FACTOR=2 e2e_start_program "$program/zandrel"
+scale=2
+
+frame=$(e2e_wait_window '^Zandrel')
+[ -n "$frame" ] || fail "the Zandrel frame did not appear"
+sleep 0.5
+read -r fx fy <<<"$(e2e_window_origin "$frame")"
+shot="$E2E_TMP/screen.png"
+e2e_screenshot "$shot"
+menu_row=$(( fy + 10 * scale ))
+x=$(e2e_menu_items "$shot" "$fx" "$menu_row" $(( 8 * scale )) | sed -n 2p)
+[ -n "$x" ] || fail "the menu's Start was not found"
+e2e_click "$x" "$menu_row"
+e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
+sleep 0.5
+
+e2e_screenshot "$shot"
+top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
+left=$(e2e_find_in_row "$shot" $(( top + 5 )) "255,255,192")
+[ -n "$top" ] && [ -n "$left" ] || fail "the board's background was not found"
+
+# Logical pixels from twips, then screen pixels.
+at() { echo $(( left + scale * $(px "$1") )) $(( top + scale * $(px "$2") )); }
+space_origin() { at $(( 3360 + 480 * $2 )) $(( 1800 + 480 * $1 )); }
+stone_point() { # a point of the disc, left of the mark: picture pixel 8,16
+    read -r sx sy <<<"$(space_origin "$1" "$2")"
+    echo $(( sx + scale * (2 + 8) )) $(( sy + scale * (2 + 16) ))
+}
+
+e2e_click $(at $(( 600 + 667 )) $(( 1200 + 367 ))); sleep 0.3 # Get a Stone: GREEN
+e2e_click $(stone_point 5 9); sleep 0.3                          # space 40
+e2e_click $(stone_point 1 3); sleep 0.3                          # space 68
+sleep 0.3
+e2e_screenshot "$shot"
+[ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/board-scale-2.png"
+
+for cell in "5 9" "1 3"; do
+    got=$(e2e_pixel "$shot" $(stone_point $cell))
+    [ "$got" = "0,255,0" ] || fail "the space at row/column $cell shows $got, not the green stone"
+done
+got=$(e2e_pixel "$shot" $(stone_point 5 8))
+[ "$got" = "0,0,0" ] || fail "the space beside the one clicked is $got, not empty"
+
+# A stone keeps its logical size: each picture pixel covers scale x scale screen pixels, so
+# a row of the disc shows scale times the green pixels of that row in the file.
+read -r sx sy <<<"$(space_origin 5 9)"
+in_file=$(/usr/bin/convert "$program/stone3.bmp" -crop 32x1+0+11 +repage -depth 8 txt:- | grep -c '(0,255,0)')
+on_screen=$(/usr/bin/convert "$shot" -crop "$(( scale * 33 ))x1+$sx+$(( sy + scale * (2 + 11) ))" +repage -depth 8 txt:- | grep -c '(0,255,0)')
+[ "$on_screen" = $(( scale * in_file )) ] ||
+    fail "the stone's row 11 shows $on_screen green screen pixels for $in_file in the file at scale $scale"
+
+# The sunken border stays whole: two screen pixels per border pixel, dark above the inside.
+border=$(e2e_pixel "$shot" $(( sx + scale * 16 )) $(( sy + 1 )))
+[ "$border" = "128,128,128" ] || fail "the space's outer border is $border at scale 2"
+border=$(e2e_pixel "$shot" $(( sx + scale * 16 )) $(( sy + 3 )))
+[ "$border" = "64,64,64" ] || fail "the space's inner border is $border at scale 2"
+echo PASS
