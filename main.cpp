@@ -1,9 +1,13 @@
 #include "appearance.h"
 #include "clock.h"
+#include "file_check.h"
 #include "image_picture.h"
+#include "link_opener.h"
 #include "mdiform1.h"
 #include "module1.h"
+#include "process_starter.h"
 #include "random_source.h"
+#include "registry.h"
 
 #include <QApplication>
 
@@ -18,9 +22,15 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SeededRandom random;
     ImagePictureLoader pictures;
+    SystemToolRegistry registry;
+    LocalFileCheck files;
+    DetachedProcessStarter processes;
+    DesktopLinkOpener links;
     const ProgramHooks hooks = ProgramHooks::real();
 
-    MDIForm1 frame({hooks, {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()}});
+    MDIForm1 frame({hooks,
+                    {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
+                    {registry, files, processes, links}});
     frame.load();
     return app.exec();
 }

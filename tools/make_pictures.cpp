@@ -5,6 +5,7 @@
 //   Each carries a small mark of its own in the middle (dot, plus, ring, cross), so the
 //   stones can be told apart without seeing their colours.
 // red_stone.bmp: the red stone the board window starts with, built into the program; plain.
+// logo.bmp: the maker's logo in the About box, built into the program.
 
 #include <cmath>
 #include <cstdint>
@@ -96,7 +97,7 @@ Image stone(Rgb colour)
     return image;
 }
 
-enum class Mark { None, Dot, Plus, Ring, Cross };
+enum class Mark { Dot, Plus, Ring, Cross };
 
 // A mark drawn within the 7 x 7 pixels round the disc's middle (columns 12 to 18, rows
 // 13 to 19), clear of the outline and of the left part of the disc.
@@ -108,8 +109,6 @@ void mark(Image &image, Mark kind, Rgb ink)
             const int ay = dy < 0 ? -dy : dy;
             bool on = false;
             switch (kind) {
-            case Mark::None:
-                break;
             case Mark::Dot:
                 on = ax <= 1 && ay <= 1;
                 break;
@@ -136,6 +135,42 @@ Image markedStone(Rgb colour, Mark kind, Rgb ink)
     return image;
 }
 
+// The maker's logo, 83 x 71 in greys on white: the octagonal board with its hole, and
+// three stones in a line across its top.
+Image logo()
+{
+    Image image(83, 71, White);
+    const int cx = 41;
+    const int cy = 35;
+    auto inOctagon = [&](int x, int y, double apothem) {
+        const double dx = std::abs(x - cx);
+        const double dy = std::abs(y - cy);
+        return dx <= apothem && dy <= apothem && dx + dy <= apothem * std::sqrt(2.0);
+    };
+    auto onBoard = [&](int x, int y) { return inOctagon(x, y, 33) && !inOctagon(x, y, 12); };
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!onBoard(x, y))
+                continue;
+            const bool edge = !onBoard(x - 1, y) || !onBoard(x + 1, y) || !onBoard(x, y - 1) || !onBoard(x, y + 1);
+            image.at(x, y) = edge ? Rgb{64, 64, 64} : Rgb{192, 192, 192};
+        }
+    }
+    for (const int sx : {cx - 16, cx, cx + 16}) {
+        const int sy = cy - 20;
+        auto inStone = [&](int x, int y) { return (x - sx) * (x - sx) + (y - sy) * (y - sy) <= 30; };
+        for (int y = sy - 5; y <= sy + 5; ++y) {
+            for (int x = sx - 5; x <= sx + 5; ++x) {
+                if (!inStone(x, y))
+                    continue;
+                const bool edge = !inStone(x - 1, y) || !inStone(x + 1, y) || !inStone(x, y - 1) || !inStone(x, y + 1);
+                image.at(x, y) = edge ? Rgb{32, 32, 32} : Rgb{96, 96, 96};
+            }
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -155,6 +190,7 @@ int main(int argc, char **argv)
         {"stone3.bmp", markedStone({0, 255, 0}, Mark::Plus, Black)},
         {"stone4.bmp", markedStone({255, 255, 0}, Mark::Ring, Black)},
         {"stone5.bmp", markedStone({0, 0, 255}, Mark::Cross, White)},
+        {"logo.bmp", logo()},
     };
     for (auto &output : outputs) {
         const std::string path = folder + "/" + output.name;

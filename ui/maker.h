@@ -8,12 +8,19 @@ inline const QString Name = QStringLiteral("Brindlemoor");
 inline const QString Company = QStringLiteral("Brindlemoor Software");
 inline const QString Copyright = QStringLiteral("Copyright (c) 2026 Brindlemoor");
 inline const QString Street = QStringLiteral("17 Larkspur Row");
-inline const QString CityLine = QStringLiteral("Fernvale, ZZ 00017");
+// Short enough for the narrow city box of the information screen.
+inline const QString CityLine = QStringLiteral("Ely, ZZ 00017");
 inline const QString Telephone = QStringLiteral("(555) 555-0174");
 inline const QString Host = QStringLiteral("brindlemoor.example");
 
 inline QString homePage()
 {
     return QStringLiteral("http://") + Host + QStringLiteral("/");
+}
+
+// The page that lists the maker's other software.
+inline QString softwarePage()
+{
+    return QStringLiteral("http://") + Host + QStringLiteral("/kesh/educat.php");
 }
 } // namespace Maker

@@ -3,6 +3,7 @@
 // What the window tests share: fake services for a frame, and helpers to look at windows.
 
 #include "../core/fakes.h"
+#include "info/info_fakes.h"
 #include "form1.h"
 #include "image_picture.h"
 #include "picture_box.h"
@@ -37,28 +38,25 @@ private:
     ImagePictureLoader m_real;
 };
 
-// A frame with a clock, draws and pictures of the test's choosing, whose message boxes
-// and program ends are recorded instead of shown and carried out.
+// A frame with a clock, draws and pictures of the test's choosing, and the information
+// screens' platform faked unless the test hands in its own. Message boxes and the end of
+// the run are recorded in `platform` instead of shown and carried out.
 struct FrameFixture {
+    FakeInfoPlatform platform;
     Module1 shared;
     FixedClock clock;
     ScriptedRandom random;
     TestPictureLoader pictures;
-    QStringList messages;
-    QStringList errors;
-    std::optional<int> endStatus;
     MDIForm1 frame;
 
-    FrameFixture()
-        : frame({ProgramHooks{[this](const QString &text) { messages << text; },
-                              [this](const QString &text) { errors << text; },
-                              [this](int status) { endStatus = status; }},
-                 BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR}})
+    explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {})
+        : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR},
+                 info ? *info : platform.services()})
     {
         frame.resize(1024, 768);
     }
 
-    QStringList menuBar() const
+    QStringList menuBarTexts() const
     {
         QStringList texts;
         for (QAction *action : frame.menuBar()->actions())
@@ -79,9 +77,15 @@ struct FrameFixture {
     void choose(const QString &text)
     {
         QAction *action = menuItem(text);
-        QVERIFY2(action, qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2").arg(text, menuBar().join(u','))));
+        QVERIFY2(action, qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2").arg(text, menuBarTexts().join(u','))));
         QMenuBar *bar = frame.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    }
+
+    QMdiSubWindow *holderOf(ChildKind kind) const
+    {
+        ChildWindow *window = frame.child(kind);
+        return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
     }
 
     QString activeTitle() const

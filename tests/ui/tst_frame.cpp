@@ -40,7 +40,7 @@ void FrameTest::loadingOpensTheWelcomeScreen()
     QCOMPARE(control<QLabel>(welcome, "Label3")->text(), "Zandrel");
     QCOMPARE(colourAt(welcome, {5, 5}), QColor(Colours::WelcomeBackground));
     QCOMPARE(welcome->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(fixture.menuBar(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture.frame.windowTitle().startsWith("Zandrel"));
 }
 
@@ -53,23 +53,23 @@ void FrameTest::theMenuBarFollowsTheActiveChild()
 
     fixture.choose("Start");
     QCOMPARE(fixture.activeTitle(), "Playing Board");
-    QCOMPARE(fixture.menuBar(), boardMenu);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
 
     fixture.choose("Directions");
     QCOMPARE(fixture.activeTitle(), "Help - Directions");
-    QCOMPARE(fixture.menuBar(), QStringList{"Exit"});
+    QCOMPARE(fixture.menuBarTexts(), QStringList{"Exit"});
     QVERIFY(fixture.frame.child(ChildKind::Directions)->parentWidget()->isMaximized());
 
     fixture.choose("Exit"); // the directions' own
     QVERIFY(!fixture.frame.child(ChildKind::Directions));
     QTRY_COMPARE(fixture.activeTitle(), "Playing Board");
-    QCOMPARE(fixture.menuBar(), boardMenu);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
 
     fixture.choose("Exit"); // the board's own
     QVERIFY(!fixture.frame.child(ChildKind::Board));
     QTRY_COMPARE(fixture.activeTitle(), "Welcome");
-    QCOMPARE(fixture.menuBar(), frameMenu);
-    QVERIFY(!fixture.endStatus);
+    QCOMPARE(fixture.menuBarTexts(), frameMenu);
+    QVERIFY(fixture.platform.ends.isEmpty());
 }
 
 void FrameTest::startWhileTheBoardIsOpenChangesNothing()
@@ -134,7 +134,7 @@ void FrameTest::exitEndsTheRunAtOnce()
     fixture.choose("Start");
     fixture.choose("Exit"); // closes the board
     fixture.choose("Exit"); // the frame's
-    QCOMPARE(fixture.endStatus, std::optional<int>(0));
+    QCOMPARE(fixture.platform.ends, QList<int>{0});
 }
 
 void FrameTest::aMissingStoneFileIsReportedAndEndsTheRun()
@@ -145,10 +145,10 @@ void FrameTest::aMissingStoneFileIsReportedAndEndsTheRun()
     fixture.frame.load();
     fixture.choose("Start");
     QTest::mouseClick(control<QPushButton>(fixture.frame.child(ChildKind::Board), "Command2"), Qt::LeftButton);
-    QCOMPARE(fixture.errors,
+    QCOMPARE(fixture.platform.messages,
              QStringList{QStringLiteral("Cannot load the stone picture \"%1\": the file does not exist.")
                              .arg(QString::fromStdString(green))});
-    QCOMPARE(fixture.endStatus, std::optional<int>(1));
+    QCOMPARE(fixture.platform.ends, QList<int>{1});
 }
 
 void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()

@@ -4,11 +4,14 @@
 #include "child_sub_window.h"
 #include "colours.h"
 #include "form1.h"
+#include "frmabout.h"
+#include "frmhelp.h"
 #include "freewelcome.h"
 #include "frmhelp1.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 
@@ -36,9 +39,9 @@ MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
         connect(action, &QAction::triggered, this, handler);
         m_frameMenu.append(action);
     };
-    item("mnuHelp", tr("Help"), [] {});
+    item("mnuHelp", tr("Help"), [this] { open(ChildKind::GeneralInformation); });
     item("mnuStart", tr("Start"), [this] { open(ChildKind::Board); });
-    item("mnuabout", tr("About"), [] {});
+    item("mnuabout", tr("About"), [this] { open(ChildKind::About); });
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
 
@@ -80,10 +83,13 @@ ChildWindow *MDIForm1::open(ChildKind kind)
     // The frame's title follows the active child, and a child being destroyed can set a
     // stale one after the next child is active: look again once it is gone.
     connect(holder, &QObject::destroyed, this, [this] { showMenuOf(m_area->currentSubWindow()); }, Qt::QueuedConnection);
-    if (window->opensMaximised())
+    if (window->opensMaximised()) {
         holder->showMaximized();
-    else
+    } else {
+        // A fixed dialog border: the box keeps the size of its window.
+        holder->layout()->setSizeConstraint(QLayout::SetFixedSize);
         holder->show();
+    }
     m_area->setActiveSubWindow(holder);
     showMenuOf(m_area->currentSubWindow());
     return window;
@@ -123,8 +129,9 @@ ChildWindow *MDIForm1::make(ChildKind kind)
     case ChildKind::Directions:
         return new frmHelp1;
     case ChildKind::GeneralInformation:
+        return new frmhelp(m_services.info.links);
     case ChildKind::About:
-        break;
+        return new frmAbout(m_services.hooks, m_services.info);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "board_services.h"
 #include "child_window.h"
+#include "info_services.h"
 #include "program_hooks.h"
 
 #include <QMainWindow>
@@ -17,6 +18,7 @@ class QMdiSubWindow;
 struct FrameServices {
     ProgramHooks hooks;
     BoardServices board;
+    InfoServices info;
 };
 
 // The main window: a multiple-document frame that holds every other window as a child,

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Hands a web address to whatever opens such addresses on this desktop.
+class LinkOpener
+{
+public:
+    virtual ~LinkOpener() = default;
+
+    // Nothing is reported back: with no handler or no network, nothing happens.
+    virtual void OpenLink(const QString &address) = 0;
+};
+
+// The desktop's default handler (xdg-open on Linux), given the address as one URL; no
+// shell ever sees it.
+class DesktopLinkOpener final : public LinkOpener
+{
+public:
+    void OpenLink(const QString &address) override;
+};

@@ -1,0 +1,10 @@
+#include "process_starter.h"
+
+#include <QProcess>
+
+bool DetachedProcessStarter::start(const QString &program)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {});
+}

@@ -1,0 +1,376 @@
+// The About box: its layout and look, what it shows, its keys, its place among the
+// frame's windows and its "System Info..." button on the real platform.
+#include "appearance.h"
+#include "colours.h"
+#include "form1.h"
+#include "../support.h"
+#include "frmabout.h"
+#include "link_label.h"
+#include "maker.h"
+#include "picture_box.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QPushButton *button(QWidget *about, const char *name)
+{
+    return about->findChild<QPushButton *>(QLatin1String(name));
+}
+
+QLabel *label(QWidget *about, const char *name)
+{
+    return about->findChild<QLabel *>(QLatin1String(name));
+}
+
+// Writes an executable stub that leaves a mark file when it runs.
+QString writeStub(const QString &folder, const QString &name, const QString &mark)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\ntouch '" + QFile::encodeName(mark) + "'\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestFrmAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void controlsStandAtTheirPlaces_data();
+    void controlsStandAtTheirPlaces();
+    void controlsStackInOrder();
+    void separatorIsEtched();
+    void logoIsOurOwnPicture();
+    void loadFillsTheBoxAfterClosingTheWelcomeScreen();
+    void aboutReplacesTheWelcomeScreenUntilOk();
+    void keysPressTheButtons_data();
+    void keysPressTheButtons();
+    void maximisedWindowsBehindStayAsTheyAre();
+    void systemInfoStartsTheToolFoundOnPath();
+    void systemInfoWithoutToolSaysSo();
+
+private:
+    // Opens the About box in a shown, active frame.
+    static frmAbout *openAbout(FrameFixture &fixture);
+};
+
+frmAbout *TestFrmAbout::openAbout(FrameFixture &fixture)
+{
+    fixture.frame.load();
+    fixture.frame.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fixture.frame))
+        return nullptr;
+    fixture.menuItem(QStringLiteral("About"))->trigger();
+    return qobject_cast<frmAbout *>(fixture.frame.child(ChildKind::About));
+}
+
+void TestFrmAbout::controlsStandAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+
+    QTest::newRow("picIcon") << "picIcon" << Twips::rect(120, 240, 1305, 1125);
+    QTest::newRow("cmdOK") << "cmdOK" << Twips::rect(4245, 2880, 1467, 345);
+    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << Twips::rect(4260, 3315, 1452, 345);
+    QTest::newRow("lblDescription") << "lblDescription" << Twips::rect(1650, 1125, 2895, 1050);
+    QTest::newRow("lblTitle") << "lblTitle" << Twips::rect(1650, 240, 3135, 480);
+    QTest::newRow("lblVersion") << "lblVersion" << Twips::rect(1650, 780, 4095, 225);
+    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << Twips::rect(255, 2880, 3870, 825);
+}
+
+void TestFrmAbout::controlsStandAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+
+    FakeInfoPlatform platform;
+    frmAbout about(platform.hooks(), platform.services());
+    about.load();
+    QCOMPARE(about.size(), Twips::size(5865, 4125));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    const auto *control = about.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->font().pixelSize(), 11); // MS Sans Serif 8.25 pt
+    QVERIFY(!control->font().bold());
+    // Every text shows whole in its box.
+    if (const auto *text = qobject_cast<const QLabel *>(control)) {
+        const QRect needed = text->fontMetrics().boundingRect(QRect(QPoint(), control->size()),
+                                                              int(text->alignment()) | Qt::TextWordWrap, text->text());
+        QVERIFY2(needed.width() <= control->width() && needed.height() <= control->height(), qPrintable(text->text()));
+    }
+}
+
+void TestFrmAbout::controlsStackInOrder()
+{
+    FakeInfoPlatform platform;
+    frmAbout about(platform.hooks(), platform.services());
+    QStringList bottomUp;
+    for (const QObject *child : about.children()) {
+        if (child->isWidgetType())
+            bottomUp.prepend(child->objectName());
+    }
+    QCOMPARE(bottomUp, (QStringList{"picIcon", "cmdOK", "cmdSysInfo", "lblLink", "lblDescription", "lblTitle",
+                                    "Line1(1)", "Line1(0)", "lblVersion", "lblDisclaimer"}));
+}
+
+void TestFrmAbout::separatorIsEtched()
+{
+    FakeInfoPlatform platform;
+    frmAbout about(platform.hooks(), platform.services());
+    about.load();
+    const QImage shot = about.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    auto at = [&](int x, int y) { return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff; };
+    const QRgb face = about.palette().color(QPalette::Button).rgb() & 0xffffff;
+    const int y = Twips::toPixels(2760);
+    const QRgb grey = Colours::EtchShadow & 0xffffff;
+    const QRgb white = Colours::White & 0xffffff;
+    for (const int x : {Twips::toPixels(240), 200, Twips::toPixels(5657) - 1}) {
+        QCOMPARE(at(x, y - 1), face);
+        QCOMPARE(at(x, y), grey);
+        QCOMPARE(at(x, y + 1), white);
+        QCOMPARE(at(x, y + 2), face);
+    }
+    // The grey line starts a pixel left of the white one, and both stop at the same place.
+    QCOMPARE(at(Twips::toPixels(225), y), grey);
+    QCOMPARE(at(Twips::toPixels(225), y + 1), face);
+    QCOMPARE(at(Twips::toPixels(5657), y), face);
+    QCOMPARE(at(Twips::toPixels(5657), y + 1), face);
+}
+
+void TestFrmAbout::logoIsOurOwnPicture()
+{
+    FakeInfoPlatform platform;
+    frmAbout about(platform.hooks(), platform.services());
+    const auto *icon = about.findChild<PictureBox *>(QStringLiteral("picIcon"));
+    QVERIFY(icon);
+    const QImage &logo = icon->picture();
+    QCOMPARE(logo.size(), QSize(83, 71));
+    QCOMPARE(icon->background(), Colours::LogoBackground);
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const QRgb p = logo.pixel(x, y);
+            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(logo.pixel(0, 0), qRgb(255, 255, 255));
+
+    // The stored picture is a 24-bit BMP, exactly as the drawing tool makes it.
+    QFile stored(QStringLiteral(":/info/logo.bmp"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    QCOMPARE(bytes.left(2), QByteArray("BM"));
+    QCOMPARE(int(bytes.at(28)), 24);
+    QTemporaryDir dir;
+    QCOMPARE(QProcess::execute(QStringLiteral(MAKE_PICTURES), {dir.path()}), 0);
+    QFile drawn(dir.filePath(QStringLiteral("logo.bmp")));
+    QVERIFY(drawn.open(QIODevice::ReadOnly));
+    QVERIFY(drawn.readAll() == bytes);
+}
+
+void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
+{
+    FakeInfoPlatform platform;
+    frmAbout about(platform.hooks(), platform.services());
+    QStringList versionWhenAsked;
+    connect(&about, &ChildWindow::closeOtherRequested, this, [&](ChildKind kind) {
+        QCOMPARE(kind, ChildKind::Welcome);
+        versionWhenAsked << label(&about, "lblVersion")->text();
+    });
+    about.load();
+
+    QCOMPARE(versionWhenAsked, QStringList{QString()}); // asked once, before anything was filled in
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Zandrel"));
+    QCOMPARE(label(&about, "lblTitle")->text(), QStringLiteral("Zandrel"));
+    QCOMPARE(label(&about, "lblVersion")->text(), QStringLiteral("Version 3.0.0"));
+    QCOMPARE(label(&about, "lblDescription")->text(),
+             Maker::Copyright + "\r\n\r\n" + Maker::Company.toUpper() + "\r\n" + Maker::Street + "\r\n" + Maker::CityLine);
+    QCOMPARE(Maker::Company.toUpper(), QStringLiteral("BRINDLEMOOR SOFTWARE"));
+    const QString notice = label(&about, "lblDisclaimer")->text();
+    QVERIFY(notice.endsWith(QLatin1Char('.')) && notice.count(QLatin1Char('.')) == 1);
+    for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer", "lblVersion"})
+        QCOMPARE(label(&about, name)->palette().color(QPalette::WindowText).rgb(), Colours::Black);
+
+    const auto *link = about.findChild<LinkLabel *>(QStringLiteral("lblLink"));
+    QCOMPARE(link->text(), QStringLiteral("http://brindlemoor.example/"));
+    QCOMPARE(link->pos(), Twips::point(1560, 2400));
+    QCOMPARE(link->size(), link->sizeHint());
+    QCOMPARE(link->palette().color(QPalette::WindowText).rgb(), qRgb(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->font().pixelSize(), 11);
+    QVERIFY(platform.messages.isEmpty());
+}
+
+void TestFrmAbout::aboutReplacesTheWelcomeScreenUntilOk()
+{
+    FrameFixture fixture;
+    frmAbout *about = openAbout(fixture);
+    QVERIFY(about);
+    QVERIFY(!fixture.frame.child(ChildKind::Welcome));
+    QMdiSubWindow *holder = fixture.holderOf(ChildKind::About);
+    QVERIFY(!holder->isMaximized());
+    QCOMPARE(holder->widget()->size(), Twips::size(5865, 4125));
+    QCOMPARE(holder->windowTitle(), QStringLiteral("About Zandrel"));
+    QVERIFY(!(holder->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    QCOMPARE(holder->minimumSize(), holder->maximumSize()); // a fixed border: no resizing
+    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QCOMPARE(QApplication::focusWidget(), button(about, "cmdOK"));
+    QVERIFY(button(about, "cmdOK")->isDefault());
+
+    // "About" again leaves the open box as it is.
+    fixture.menuItem(QStringLiteral("About"))->trigger();
+    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+
+    QTest::mouseClick(button(about, "cmdOK"), Qt::LeftButton);
+    QVERIFY(!fixture.frame.child(ChildKind::About));
+    ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
+    QVERIFY(welcome);
+    QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Version 3.0.0"));
+    QVERIFY(fixture.holderOf(ChildKind::Welcome)->isMaximized());
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::Welcome));
+    QVERIFY(fixture.platform.messages.isEmpty());
+}
+
+void TestFrmAbout::keysPressTheButtons_data()
+{
+    QTest::addColumn<QString>("focus"); // the button that has the focus when the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");   // OK was pressed
+    QTest::addColumn<bool>("sysInfo"); // System Info was pressed
+
+    QTest::newRow("Enter at open") << "cmdOK" << int(Qt::Key_Return) << 0 << true << false;
+    QTest::newRow("keypad Enter") << "cmdOK" << int(Qt::Key_Enter) << 0 << true << false;
+    QTest::newRow("Esc") << "cmdOK" << int(Qt::Key_Escape) << 0 << true << false;
+    QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << 0 << true << false;
+    QTest::newRow("Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Return) << 0 << false << true;
+    QTest::newRow("Alt+S") << "cmdOK" << int(Qt::Key_S) << int(Qt::AltModifier) << false << true;
+    QTest::newRow("Tab moves to System Info, Enter") << "tab" << int(Qt::Key_Return) << 0 << false << true;
+}
+
+void TestFrmAbout::keysPressTheButtons()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, closes);
+    QFETCH(bool, sysInfo);
+
+    FrameFixture fixture;
+    frmAbout *about = openAbout(fixture);
+    QVERIFY(about);
+    if (focus == QLatin1String("tab"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else
+        button(about, focus.toLatin1().constData())->setFocus();
+    QCOMPARE(QApplication::focusWidget(), button(about, focus == QLatin1String("tab") ? "cmdSysInfo" : focus.toLatin1().constData()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(!fixture.frame.child(ChildKind::About), closes);
+    QCOMPARE(bool(fixture.frame.child(ChildKind::Welcome)), closes);
+    // No tool in the fake registry: System Info ends in its message. An access key
+    // presses its button as a click seen on screen, a moment later.
+    QTRY_COMPARE(fixture.platform.messages.size(), sysInfo ? 1 : 0);
+}
+
+void TestFrmAbout::maximisedWindowsBehindStayAsTheyAre()
+{
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.frame.open(ChildKind::Board);
+    QMdiSubWindow *board = fixture.holderOf(ChildKind::Board);
+    QVERIFY(board->isMaximized());
+    const QRect place = board->geometry();
+    const QImage before = board->widget()->grab().toImage();
+
+    fixture.frame.open(ChildKind::About);
+    QVERIFY(board->isMaximized());
+    QCOMPARE(board->geometry(), place);
+    QCOMPARE(board->widget()->grab().toImage(), before);
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::About));
+    QVERIFY(!fixture.holderOf(ChildKind::About)->isMaximized());
+
+    QTest::mouseClick(button(fixture.frame.child(ChildKind::About), "cmdOK"), Qt::LeftButton);
+    QVERIFY(board->isMaximized());
+    QCOMPARE(board->geometry(), place);
+    QCOMPARE(board->widget()->grab().toImage(), before);
+}
+
+void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
+{
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("hardinfo ran"));
+    QVERIFY(!writeStub(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+
+    SystemToolRegistry registry;
+    LocalFileCheck files;
+    DetachedProcessStarter processes;
+    FakeLinkOpener links;
+    FrameFixture fixture(InfoServices{registry, files, processes, links});
+    frmAbout *about = openAbout(fixture);
+    QVERIFY(about);
+    QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
+    qputenv("PATH", path);
+    QTRY_VERIFY(QFile::exists(mark));
+    QVERIFY(fixture.platform.messages.isEmpty());
+    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+}
+
+void TestFrmAbout::systemInfoWithoutToolSaysSo()
+{
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+
+    SystemToolRegistry registry;
+    LocalFileCheck files;
+    DetachedProcessStarter processes;
+    FakeLinkOpener links;
+    FrameFixture fixture(InfoServices{registry, files, processes, links}, ProgramHooks::real());
+    frmAbout *about = openAbout(fixture);
+    QVERIFY(about);
+
+    QString title;
+    QString text;
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        for (const QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        box->accept();
+    });
+    QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
+    qputenv("PATH", path);
+
+    QCOMPARE(title, QStringLiteral("Zandrel"));
+    QCOMPARE(text, QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frmabout.moc"

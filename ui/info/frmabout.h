@@ -1,0 +1,46 @@
+#pragma once
+
+#include "child_window.h"
+#include "info_services.h"
+#include "program_hooks.h"
+
+class LinkLabel;
+class PictureBox;
+class QLabel;
+class QPushButton;
+
+// The About box: the program's title and version, the maker, a distribution notice and a
+// link to the maker's home page; "OK" goes back to the welcome screen, "System Info..."
+// starts the system's information tool. The one child that does not fill the frame.
+class frmAbout : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    frmAbout(ProgramHooks hooks, const InfoServices &services, QWidget *parent = nullptr);
+
+    void load() override;
+    bool opensMaximised() const override { return false; }
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    // Enter presses the focused button, or "OK" when no button has the focus; Esc presses "OK".
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void cmdOK_Click();
+
+    ProgramHooks m_hooks;
+    InfoServices m_services;
+    QLabel *lblDisclaimer;
+    QLabel *lblVersion;
+    QLabel *lblTitle;
+    QLabel *lblDescription;
+    LinkLabel *lblLink;
+    QPushButton *cmdSysInfo;
+    QPushButton *cmdOK;
+    PictureBox *picIcon;
+    bool m_shown = false;
+};

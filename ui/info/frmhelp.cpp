@@ -1,0 +1,45 @@
+#include "frmhelp.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "link_label.h"
+#include "link_opener.h"
+#include "maker.h"
+#include "twips.h"
+
+frmhelp::frmhelp(LinkOpener &links, QWidget *parent)
+    : ChildWindow(parent)
+    , m_links(links)
+    , lblLink(new LinkLabel(this))
+    , mnuExit(new QAction(tr("Exit"), this))
+{
+    setObjectName(QStringLiteral("frmhelp"));
+    setWindowTitle(tr("Help 1 -- General Information"));
+    paintBackground(this, Colours::White);
+    setFont(Fonts::msSansSerif(12, Fonts::Bold));
+
+    const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic);
+    placeLabel(this, {"Label1", Twips::rect(720, 360, 7455, 255),
+                      tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
+    placeLabel(this, {"Label3", Twips::rect(720, 1200, 4215, 375), tr("2. Other software is available at:  "), font()});
+    placeLabel(this, {"Label4", Twips::rect(720, 1800, 8055, 375), tr("3. This program was designed by ") + Maker::Name,
+                      font()});
+    placeLabel(this, {"Label5", Twips::rect(720, 2400, 5415, 255), tr("4. Direct all questions to:"), font()});
+    placeLabel(this, {"Label6", Twips::rect(3360, 3480, 4215, 255), Maker::Name, contact});
+    placeLabel(this, {"Label7", Twips::rect(3360, 3840, 3015, 495), Maker::Street, contact});
+    placeLabel(this, {"Label8", Twips::rect(3360, 4200, 1575, 375), Maker::CityLine, contact});
+    placeLabel(this, {"Label9", Twips::rect(3360, 4560, 1935, 375), Maker::Telephone, contact});
+
+    lblLink->setObjectName(QStringLiteral("lblLink"));
+    lblLink->setGeometry(Twips::rect(4920, 1200, 4575, 375));
+    connect(lblLink, &LinkLabel::clicked, this, [this] { m_links.OpenLink(lblLink->text()); });
+
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+}
+
+void frmhelp::load()
+{
+    lblLink->becomeLink(Maker::softwarePage());
+}
