@@ -1,15 +1,20 @@
 #include "appearance.h"
 #include "clock.h"
 #include "image_picture.h"
+#include "local_files.h"
 #include "mdiform1.h"
 #include "module1.h"
 #include "random_source.h"
+#include "startup.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     setUpAppearance();
 
@@ -18,9 +23,16 @@ int main(int argc, char *argv[])
     SystemClock clock;
     SeededRandom random;
     ImagePictureLoader pictures;
+    LocalFiles files;
     const ProgramHooks hooks = ProgramHooks::real();
 
-    MDIForm1 frame({hooks, {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()}});
-    frame.load();
+    // The frame is made only once the agreement step lets the run go on.
+    std::unique_ptr<MDIForm1> frame;
+    StartUp startUp(files, AgreementPlaces::ofThisProgram(), hooks, [&] {
+        frame = std::make_unique<MDIForm1>(FrameServices{
+            hooks, {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()}});
+        frame->load();
+    });
+    startUp.run();
     return app.exec();
 }
