@@ -6,10 +6,14 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
-// Makes the folder and the missing folders above it; returns those it made, deepest last.
-QStringList makeFolder(const QString &folder)
+// Makes the folder and the missing folders above it; returns those it made, deepest last,
+// or the system's reason why it could not.
+QStringList makeFolder(const QString &folder, QString &error)
 {
     QStringList missing;
     for (QString path = QDir::cleanPath(folder); !QFileInfo::exists(path);) {
@@ -19,8 +23,9 @@ QStringList makeFolder(const QString &folder)
             break;
         path = parent;
     }
-    if (!missing.isEmpty())
-        QDir().mkpath(folder);
+    std::error_code failure;
+    if (!missing.isEmpty() && !std::filesystem::create_directories(folder.toStdString(), failure) && failure)
+        error = QString::fromStdString(failure.message());
     return missing;
 }
 
@@ -51,16 +56,18 @@ Files::Read LocalFiles::read(const QString &path) const
 
 QString LocalFiles::replace(const QString &path, const QByteArray &bytes)
 {
-    const QStringList made = makeFolder(QFileInfo(path).path());
-    // The new text goes to a file of its own beside the old one, which is then renamed
-    // over it: the old file stays whole until the new one is complete.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
     QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (file.write(bytes) != bytes.size() || !file.commit())
-        error = file.errorString();
+    const QStringList made = makeFolder(QFileInfo(path).path(), error);
+    if (error.isEmpty()) {
+        // The new text goes to a file of its own beside the old one, which is then renamed
+        // over it: the old file stays whole until the new one is complete.
+        QSaveFile file(path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly))
+            error = file.errorString();
+        else if (file.write(bytes) != bytes.size() || !file.commit())
+            error = file.errorString();
+    }
     if (!error.isEmpty())
         removeFolders(made);
     return error;
