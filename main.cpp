@@ -1,19 +1,23 @@
 #include "appearance.h"
 #include "clock.h"
-#include "file_check.h"
 #include "image_picture.h"
 #include "link_opener.h"
+#include "local_files.h"
 #include "mdiform1.h"
 #include "module1.h"
 #include "process_starter.h"
 #include "random_source.h"
 #include "registry.h"
+#include "startup.h"
 
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     setUpAppearance();
 
@@ -23,14 +27,20 @@ int main(int argc, char *argv[])
     SeededRandom random;
     ImagePictureLoader pictures;
     SystemToolRegistry registry;
-    LocalFileCheck files;
     DetachedProcessStarter processes;
     DesktopLinkOpener links;
+    LocalFiles files;
     const ProgramHooks hooks = ProgramHooks::real();
 
-    MDIForm1 frame({hooks,
-                    {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
-                    {registry, files, processes, links}});
-    frame.load();
+    // The frame is made only once the agreement step lets the run go on.
+    std::unique_ptr<MDIForm1> frame;
+    StartUp startUp(files, AgreementPlaces::ofThisProgram(), hooks, [&] {
+        frame = std::make_unique<MDIForm1>(FrameServices{
+            hooks,
+            {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
+            {registry, files, processes, links}});
+        frame->load();
+    });
+    startUp.run();
     return app.exec();
 }

@@ -118,9 +118,14 @@ e2e_find_in_column() {
             if (index(c, want) == 1) { print p[2]; exit } }'
 }
 
-# Clicks at a screen position.
+# Clicks at a screen position. "mousemove --sync" waits for the pointer to move, so to
+# the place the pointer already is it stalls for 15 s: click there without moving.
 e2e_click() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    if [ "$(xdotool getmouselocation | awk '{ print $1, $2 }')" = "x:$1 y:$2" ]; then
+        xdotool click 1
+    else
+        xdotool mousemove --sync "$1" "$2" click 1
+    fi
 }
 
 # The menu bar's items, read from the screen: the dark runs of text along the bar's middle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_check.h"
+#include "files.h"
 #include "link_opener.h"
 #include "process_starter.h"
 #include "registry.h"
@@ -9,7 +9,7 @@
 // and the system information tool. They live for the whole run.
 struct InfoServices {
     Registry &registry;
-    const FileCheck &files;
+    const Files &files;
     ProcessStarter &processes;
     LinkOpener &links;
 };

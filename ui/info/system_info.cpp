@@ -46,7 +46,7 @@ void StartSysInfo(const InfoServices &services, const ProgramHooks &hooks)
                            QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
                            SysInfoPath)) {
             const QString program = SysInfoPath + QStringLiteral("\\MSINFO32.EXE");
-            if (services.files.fileExists(program)) {
+            if (services.files.exists(program)) {
                 SysInfoPath = program;
                 found = true;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "file_check.h"
+#include "files.h"
 #include "info_services.h"
 #include "link_opener.h"
 #include "process_starter.h"
@@ -78,17 +78,20 @@ private:
     std::map<RegistryKey, std::map<QByteArray, Value> *> m_opened;
 };
 
-class FakeFileCheck final : public FileCheck
+// Only answers whether a file is there; reading and writing are not the launcher's business.
+class FakeFileCheck final : public Files
 {
 public:
     QStringList files;
     mutable QStringList asked;
 
-    bool fileExists(const QString &path) const override
+    bool exists(const QString &path) const override
     {
         asked << path;
         return files.contains(path);
     }
+    Read read(const QString &) const override { return {{}, QStringLiteral("not readable here")}; }
+    QString replace(const QString &, const QByteArray &) override { return QStringLiteral("not writable here"); }
 };
 
 class FakeProcessStarter final : public ProcessStarter

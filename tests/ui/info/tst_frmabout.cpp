@@ -6,6 +6,7 @@
 #include "../support.h"
 #include "frmabout.h"
 #include "link_label.h"
+#include "local_files.h"
 #include "maker.h"
 #include "picture_box.h"
 #include "twips.h"
@@ -323,7 +324,7 @@ void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
     qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
 
     SystemToolRegistry registry;
-    LocalFileCheck files;
+    LocalFiles files;
     DetachedProcessStarter processes;
     FakeLinkOpener links;
     FrameFixture fixture(InfoServices{registry, files, processes, links});
@@ -343,7 +344,7 @@ void TestFrmAbout::systemInfoWithoutToolSaysSo()
     qputenv("PATH", QFile::encodeName(empty.path()));
 
     SystemToolRegistry registry;
-    LocalFileCheck files;
+    LocalFiles files;
     DetachedProcessStarter processes;
     FakeLinkOpener links;
     FrameFixture fixture(InfoServices{registry, files, processes, links}, ProgramHooks::real());

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "../support.h"
 #include "link_label.h"
+#include "local_files.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -50,7 +51,7 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
 
     DesktopLinkOpener links;
     SystemToolRegistry registry;
-    LocalFileCheck files;
+    LocalFiles files;
     DetachedProcessStarter processes;
     FrameFixture fixture(InfoServices{registry, files, processes, links});
     fixture.frame.load();

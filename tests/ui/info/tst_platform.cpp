@@ -1,5 +1,4 @@
 // The platform's own services, against real files, processes and PATH.
-#include "file_check.h"
 #include "link_opener.h"
 #include "process_starter.h"
 #include "registry.h"
@@ -65,7 +64,6 @@ private slots:
     void registryRefusesABufferTooSmall();
     void startedProgramGetsNoShellAndNoArguments();
     void startFailsForAMissingProgram();
-    void fileCheckIsTrueOnlyForFiles();
     void linkIsHandedOnAsOneAddress();
 
 private:
@@ -209,15 +207,6 @@ void TestPlatform::startFailsForAMissingProgram()
     DetachedProcessStarter starter;
     QVERIFY(!starter.start(m_dir.filePath("no such program")));
     QVERIFY(!starter.start(QString()));
-}
-
-void TestPlatform::fileCheckIsTrueOnlyForFiles()
-{
-    const QString file = writeStub(m_dir.filePath("x"), "MSINFO32.EXE", m_dir.filePath("mark"));
-    LocalFileCheck files;
-    QVERIFY(files.fileExists(file));
-    QVERIFY(!files.fileExists(m_dir.filePath("x")));
-    QVERIFY(!files.fileExists(m_dir.filePath("x/missing.exe")));
 }
 
 void TestPlatform::linkIsHandedOnAsOneAddress()

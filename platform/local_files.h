@@ -1,0 +1,12 @@
+#pragma once
+
+#include "files.h"
+
+// The files on this computer's disks.
+class LocalFiles : public Files
+{
+public:
+    bool exists(const QString &path) const override;
+    Read read(const QString &path) const override;
+    QString replace(const QString &path, const QByteArray &bytes) override;
+};

@@ -1,0 +1,125 @@
+#include "agreement_files.h"
+
+#include <QTest>
+
+// The two readers over the files' bytes: the answer's first field and the agreement text.
+class TestAgreementFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstFieldFollowsTheCommaAndLineEndRule_data();
+    void firstFieldFollowsTheCommaAndLineEndRule();
+    void fileWithNothingToReadHasNoField_data();
+    void fileWithNothingToReadHasNoField();
+    void licenseTextEndsEveryLineWithCrLf_data();
+    void licenseTextEndsEveryLineWithCrLf();
+    void textThatIsNotUtf8IsReadAsWindows1252_data();
+    void textThatIsNotUtf8IsReadAsWindows1252();
+};
+
+void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("no") << QByteArray("no") << "no";
+    QTest::newRow("No keeps its case") << QByteArray("No") << "No";
+    QTest::newRow("yes") << QByteArray("yes") << "yes";
+    QTest::newRow("leading blanks skipped") << QByteArray("  no") << "no";
+    QTest::newRow("leading tab skipped") << QByteArray("\t no") << "no";
+    QTest::newRow("quotes removed") << QByteArray("\"no\"") << "no";
+    QTest::newRow("quoted after blanks") << QByteArray("  \"no\"") << "no";
+    QTest::newRow("blanks inside quotes kept") << QByteArray("\" no\"") << " no";
+    QTest::newRow("comma inside quotes kept") << QByteArray("\"no,later\"") << "no,later";
+    QTest::newRow("unclosed quote stops at the line end") << QByteArray("\"no\r\nyes") << "no";
+    QTest::newRow("up to the comma") << QByteArray("no,later") << "no";
+    QTest::newRow("LF") << QByteArray("no\n") << "no";
+    QTest::newRow("CR LF") << QByteArray("no\r\n") << "no";
+    QTest::newRow("lone CR") << QByteArray("no\ryes") << "no";
+    QTest::newRow("only the first line") << QByteArray("yes\r\nno\r\n") << "yes";
+    QTest::newRow("trailing blanks kept") << QByteArray("no \r\n") << "no ";
+    QTest::newRow("empty first line is an empty field") << QByteArray("\r\nno\r\n") << "";
+    QTest::newRow("empty before a comma") << QByteArray(",no") << "";
+    QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFno\r\n") << "no";
+    QTest::newRow("Windows-1252 word") << QByteArray("n\xF6\r\n") << QString::fromUtf8("n\xC3\xB6");
+}
+
+void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, field);
+    const std::optional<QString> read = AgreementFiles::firstField(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(*read, field);
+}
+
+void TestAgreementFiles::fileWithNothingToReadHasNoField_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks only") << QByteArray("   \t ");
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestAgreementFiles::fileWithNothingToReadHasNoField()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!AgreementFiles::firstField(bytes).has_value());
+}
+
+void TestAgreementFiles::licenseTextEndsEveryLineWithCrLf_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("LF only") << QByteArray("one\ntwo\nthree\n") << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("lone CR") << QByteArray("one\rtwo\rthree\r") << "one\r\ntwo\r\nthree\r\n";
+    QTest::newRow("mixed line ends") << QByteArray("one\r\ntwo\nthree\rfour") << "one\r\ntwo\r\nthree\r\nfour\r\n";
+    QTest::newRow("last line without a line end") << QByteArray("one\ntwo") << "one\r\ntwo\r\n";
+    QTest::newRow("empty lines kept") << QByteArray("one\r\n\r\n\r\ntwo\r\n") << "one\r\n\r\n\r\ntwo\r\n";
+    QTest::newRow("one empty line") << QByteArray("\n") << "\r\n";
+    QTest::newRow("LF CR is two line ends") << QByteArray("one\n\rtwo") << "one\r\n\r\ntwo\r\n";
+    QTest::newRow("CR CR LF is two line ends") << QByteArray("one\r\r\ntwo") << "one\r\n\r\ntwo\r\n";
+    QTest::newRow("blanks kept") << QByteArray("  indented  \n") << "  indented  \r\n";
+}
+
+void TestAgreementFiles::licenseTextEndsEveryLineWithCrLf()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(AgreementFiles::licenseText(bytes), text);
+}
+
+void TestAgreementFiles::textThatIsNotUtf8IsReadAsWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC 5\r\n") << QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC 5\r\n");
+    QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFterms\n") << "terms\r\n";
+    QTest::newRow("Latin-1 range") << QByteArray("caf\xE9 \xA9 \xFF\n") << QString::fromUtf8("caf\xC3\xA9 \xC2\xA9 \xC3\xBF\r\n");
+    QTest::newRow("0x80 to 0x9F are not Latin-1")
+        << QByteArray("\x80 \x82 \x93quoted\x94 \x96 \x99 \x9F\n")
+        << QString::fromUtf8("\xE2\x82\xAC \xE2\x80\x9A \xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x80\x93 \xE2\x84\xA2 \xC5\xB8\r\n");
+    QTest::newRow("unassigned bytes stay control characters") << QByteArray("\x81\x8D\x8F\x90\x9D\n")
+                                                              << QString::fromUtf8("\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D\r\n");
+    // One bad sequence anywhere makes the whole file 8-bit text, valid UTF-8 before it too.
+    QTest::newRow("mixed: the whole file is 1252") << QByteArray("\xC3\xA9\n\xE9\n")
+                                                  << QString::fromUtf8("\xC3\x83\xC2\xA9\r\n\xC3\xA9\r\n");
+    QTest::newRow("cut-off sequence at the end") << QByteArray("ok\xE2\x82") << QString::fromUtf8("ok\xC3\xA2\xE2\x80\x9A\r\n");
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\xC3\xAD\xC2\xA0\xE2\x82\xAC\r\n");
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString::fromUtf8("\xC3\x80\xC2\xAF\r\n");
+}
+
+void TestAgreementFiles::textThatIsNotUtf8IsReadAsWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(AgreementFiles::licenseText(bytes), text);
+}
+
+QTEST_APPLESS_MAIN(TestAgreementFiles)
+#include "tst_agreement_files.moc"

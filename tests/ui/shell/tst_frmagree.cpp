@@ -1,0 +1,242 @@
+#include "appearance.h"
+#include "colours.h"
+#include "frmagree.h"
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+// The agreement screen as it looks and as the keyboard finds it.
+class TestFrmAgree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void init();
+    void cleanup() { delete m_screen; }
+
+    void controlsStandWhereTheLayoutPutsThem_data();
+    void controlsStandWhereTheLayoutPutsThem();
+    void isATopLevelSizableWindowWithOnlyACloseBox();
+    void opensCentredOnTheScreen();
+    void bandRunsPastBothEdgesInTheCaptionTextColour();
+    void textBoxIsAWhiteEditableMultiLineBox();
+    void agreementTextKeepsItsLines();
+    void opensWithNeitherOptionChosenAndFocusInTheText();
+    void tabVisitsTheControlsInOrder();
+    void enterStartsANewLineAndEscapeDoesNothing();
+
+private:
+    template <typename T = QWidget>
+    T *control(const QString &name) const
+    {
+        T *found = m_screen->findChild<T *>(name);
+        Q_ASSERT(found);
+        return found;
+    }
+    void showAndActivate();
+
+    frmAgree *m_screen = nullptr;
+};
+
+void TestFrmAgree::init()
+{
+    m_screen = new frmAgree;
+}
+
+void TestFrmAgree::showAndActivate()
+{
+    m_screen->show();
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+}
+
+void TestFrmAgree::controlsStandWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+
+    const QString forty(40, u' ');
+    QTest::newRow("Label1") << "Label1" << QRect(2400, 240, 3855, 495) << "Software License Agreement" << 12.0 << true;
+    QTest::newRow("Label2") << "Label2" << QRect(-1200, 720, 11895, 375)
+                            << forty + "You must read the License Agreement in order to continue." << 9.75 << true;
+    QTest::newRow("Text1") << "Text1" << QRect(1320, 1440, 7095, 4695) << "" << 8.25 << false;
+    QTest::newRow("Option1") << "Option1" << QRect(3480, 6360, 2655, 255) << "I accept terms of the  License." << 8.25
+                             << false;
+    QTest::newRow("Option2") << "Option2" << QRect(3480, 6720, 3255, 255) << "I do not accept terms of the  License."
+                             << 8.25 << false;
+    QTest::newRow("Command1") << "Command1" << QRect(2640, 7200, 1815, 615) << "Next >" << 8.25 << false;
+    QTest::newRow("Command2") << "Command2" << QRect(4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
+}
+
+void TestFrmAgree::controlsStandWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+
+    QWidget *widget = control(name);
+    QCOMPARE(widget->geometry(), Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));
+    QCOMPARE(widget->font().bold(), bold);
+
+    QString shown;
+    int room = widget->width();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        shown = label->text();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        shown = button->text();
+        // An option button's text shares its box with the round indicator.
+        if (qobject_cast<QRadioButton *>(widget))
+            room -= widget->sizeHint().width() - widget->fontMetrics().horizontalAdvance(shown);
+    } else {
+        shown = qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
+    }
+    QCOMPARE(shown, text);
+    QVERIFY2(widget->fontMetrics().horizontalAdvance(shown) <= room,
+             qPrintable(QStringLiteral("the text needs %1 pixels, the box has %2")
+                            .arg(widget->fontMetrics().horizontalAdvance(shown))
+                            .arg(room)));
+}
+
+void TestFrmAgree::isATopLevelSizableWindowWithOnlyACloseBox()
+{
+    QCOMPARE(m_screen->windowTitle(), QStringLiteral("License"));
+    QVERIFY(m_screen->isWindow());
+    QVERIFY(!m_screen->parentWidget());
+    // A plain window, not a tool or dialog window: it gets its own task-bar entry.
+    QCOMPARE(m_screen->windowType(), Qt::Window);
+    const Qt::WindowFlags flags = m_screen->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QCOMPARE(m_screen->size(), Twips::size(9420, 8490));
+    QCOMPARE(m_screen->size(), QSize(628, 566));
+    QVERIFY(m_screen->minimumSize() != m_screen->maximumSize());
+}
+
+void TestFrmAgree::opensCentredOnTheScreen()
+{
+    showAndActivate();
+    const QPoint centre = m_screen->screen()->availableGeometry().center();
+    const QPoint off = m_screen->frameGeometry().center() - centre;
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
+}
+
+void TestFrmAgree::bandRunsPastBothEdgesInTheCaptionTextColour()
+{
+    auto *band = control<QLabel>(QStringLiteral("Label2"));
+    QVERIFY(band->autoFillBackground());
+    QCOMPARE(band->palette().color(QPalette::Window).rgb(), Colours::CaptionText);
+    QCOMPARE(band->palette().color(QPalette::WindowText).rgb(), Colours::WindowText);
+
+    showAndActivate();
+    const QImage shot = m_screen->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    auto at = [&](int x, int y) { return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff; };
+    const int middle = band->geometry().center().y();
+    QCOMPARE(at(0, middle), Colours::CaptionText & 0xffffff);
+    QCOMPARE(at(m_screen->width() - 1, middle), Colours::CaptionText & 0xffffff);
+    const QRgb face = QApplication::palette().color(QPalette::Window).rgb() & 0xffffff;
+    QCOMPARE(at(0, band->geometry().top() - 1), face);
+    QCOMPARE(at(0, band->geometry().bottom() + 1), face);
+}
+
+void TestFrmAgree::textBoxIsAWhiteEditableMultiLineBox()
+{
+    auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    QVERIFY(!text->isReadOnly());
+    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(text->palette().color(QPalette::Base).rgb(), Colours::White);
+}
+
+void TestFrmAgree::agreementTextKeepsItsLines()
+{
+    m_screen->load(QStringLiteral("one\r\n\r\nthree\r\n"));
+    auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("one\n\nthree\n"));
+    QCOMPARE(text->blockCount(), 4);
+}
+
+void TestFrmAgree::opensWithNeitherOptionChosenAndFocusInTheText()
+{
+    showAndActivate();
+    QVERIFY(!control<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    QVERIFY(!control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+    QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Text1")));
+}
+
+void TestFrmAgree::tabVisitsTheControlsInOrder()
+{
+    QStringList chain;
+    QWidget *text = control(QStringLiteral("Text1"));
+    QWidget *widget = text;
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != text);
+    QCOMPARE(chain, (QStringList{"Text1", "Option1", "Option2", "Command1", "Command2"}));
+
+    // The two options are one group, as option buttons are: Tab enters it once and the
+    // arrow keys move within it.
+    showAndActivate();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"Text1", "Option1", "Command1", "Command2", "Text1"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void TestFrmAgree::enterStartsANewLineAndEscapeDoesNothing()
+{
+    for (const char *name : {"Command1", "Command2"}) {
+        auto *button = control<QPushButton>(QLatin1String(name));
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    QSignalSpy accepted(m_screen, &frmAgree::accepted);
+    QSignalSpy ended(m_screen, &frmAgree::endRequested);
+    showAndActivate();
+    auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
+
+    QTest::keyClicks(text, QStringLiteral("ab"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(text, Qt::Key_Enter);
+    QTest::keyClicks(text, QStringLiteral("c"));
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTest::keyClick(m_screen, Qt::Key_Escape);
+
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab\n\nc"));
+    QVERIFY(m_screen->isVisible());
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(ended.count(), 0);
+}
+
+QTEST_MAIN(TestFrmAgree)
+#include "tst_frmagree.moc"

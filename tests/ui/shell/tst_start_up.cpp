@@ -1,0 +1,420 @@
+#include "appearance.h"
+#include "files.h"
+#include "frmagree.h"
+#include "startup.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString BesideProgram = QStringLiteral("/opt/zandrel/agree.dat");
+const QString PerUser = QStringLiteral("/home/player/.local/share/zandrel/agree.dat");
+const QString License = QStringLiteral("/opt/zandrel/license.txt");
+const QString ProgramFolder = QStringLiteral("/opt/zandrel");
+const QString PerUserFolder = QStringLiteral("/home/player/.local/share/zandrel");
+
+// Files held in memory, with folders that refuse writes and files that refuse reads, as
+// a user without rights to the program's folder meets them (the tests run as root, whom
+// real permissions do not stop).
+class FakeFiles : public Files
+{
+public:
+    std::map<QString, QByteArray> contents;
+    QSet<QString> unreadable;
+    QSet<QString> readOnlyFolders;
+    int writes = 0;
+
+    bool exists(const QString &path) const override { return contents.count(path) || unreadable.contains(path); }
+
+    Read read(const QString &path) const override
+    {
+        if (unreadable.contains(path))
+            return {{}, QStringLiteral("Permission denied")};
+        const auto found = contents.find(path);
+        if (found == contents.end())
+            return {{}, QStringLiteral("No such file or directory")};
+        return {found->second, {}};
+    }
+
+    QString replace(const QString &path, const QByteArray &bytes) override
+    {
+        ++writes;
+        if (readOnlyFolders.contains(QFileInfo(path).path()))
+            return QStringLiteral("Permission denied");
+        contents[path] = bytes;
+        return {};
+    }
+};
+
+// One start of the program over the given files, with what it reported and opened.
+struct Run {
+    QStringList errors;
+    QList<int> ends;
+    int framesOpened = 0;
+    bool screenShownAtFrame = false;
+    StartUp startUp;
+
+    Run(FakeFiles &files, const QString &perUser = PerUser)
+        : startUp(files, {BesideProgram, perUser, License},
+                  {[](const QString &) {}, [this](const QString &text) { errors << text; },
+                   [this](int status) { ends << status; }},
+                  [this] {
+                      ++framesOpened;
+                      screenShownAtFrame = startUp.screen() && startUp.screen()->isVisible();
+                  })
+    {
+        startUp.run();
+    }
+
+    frmAgree *screen() const { return startUp.screen(); }
+    bool showsScreen() const { return screen() && screen()->isVisible(); }
+    template <typename T>
+    T *control(const char *name) const
+    {
+        T *found = screen()->findChild<T *>(QLatin1String(name));
+        Q_ASSERT(found);
+        return found;
+    }
+    void click(const char *name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    QString agreementShown() const { return control<QPlainTextEdit>("Text1")->toPlainText(); }
+};
+
+FakeFiles filesWithAnswer(const QByteArray &answer)
+{
+    FakeFiles files;
+    files.contents[BesideProgram] = answer;
+    files.contents[License] = "Play fair.\r\n";
+    return files;
+}
+
+enum class Outcome { Screen, Frame, Error };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+// The start of a run: which answer sends the player where, and what becomes of each
+// choice on the agreement screen.
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+
+    void answerDecidesWhatOpens_data();
+    void answerDecidesWhatOpens();
+    void agreementShowsEachLineOnce_data();
+    void agreementShowsEachLineOnce();
+    void missingOrUnreadableAgreementEndsTheRun_data();
+    void missingOrUnreadableAgreementEndsTheRun();
+    void agreementIsNotReadWhenTheScreenIsSkipped();
+    void acceptingWritesYesAndOpensTheFrame();
+    void decliningLeavesTheAnswerByteForByte_data();
+    void decliningLeavesTheAnswerByteForByte();
+    void readOnlyProgramFolderKeepsTheAnswerForTheUser();
+    void perUserAnswerIsReadFirst_data();
+    void perUserAnswerIsReadFirst();
+    void acceptanceOverAPerUserNoIsWrittenThere();
+    void answerThatCannotBeWrittenAnywhereChangesNothing_data();
+    void answerThatCannotBeWrittenAnywhereChangesNothing();
+};
+
+void TestStartUp::answerDecidesWhatOpens_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<Outcome>("outcome");
+
+    QTest::newRow("no") << true << QByteArray("no") << true << Outcome::Screen;
+    QTest::newRow("No: the comparison keeps case") << true << QByteArray("No") << true << Outcome::Frame;
+    QTest::newRow("yes") << true << QByteArray("yes\r\n") << true << Outcome::Frame;
+    QTest::newRow("leading blanks") << true << QByteArray("  no") << true << Outcome::Screen;
+    QTest::newRow("quoted") << true << QByteArray("\"no\"") << true << Outcome::Screen;
+    QTest::newRow("first of two fields") << true << QByteArray("no,later") << true << Outcome::Screen;
+    QTest::newRow("no with LF") << true << QByteArray("no\n") << true << Outcome::Screen;
+    QTest::newRow("no with CR LF") << true << QByteArray("no\r\n") << true << Outcome::Screen;
+    QTest::newRow("any other word") << true << QByteArray("maybe\r\n") << true << Outcome::Frame;
+    QTest::newRow("empty first line") << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame;
+    QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error;
+    QTest::newRow("blanks only") << true << QByteArray("   ") << true << Outcome::Error;
+    QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error;
+    QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error;
+}
+
+void TestStartUp::answerDecidesWhatOpens()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, readable);
+    QFETCH(Outcome, outcome);
+
+    FakeFiles files = filesWithAnswer(answer);
+    if (!present)
+        files.contents.erase(BesideProgram);
+    if (!readable)
+        files.unreadable << BesideProgram;
+    const auto before = files.contents;
+    const Run run(files);
+
+    QCOMPARE(run.showsScreen(), outcome == Outcome::Screen);
+    QCOMPARE(run.framesOpened, outcome == Outcome::Frame ? 1 : 0);
+    QCOMPARE(files.writes, 0);
+    QVERIFY(files.contents == before);
+    if (outcome == Outcome::Error) {
+        QCOMPARE(run.ends, QList<int>{1});
+        QCOMPARE(run.errors.size(), 1);
+        QVERIFY2(run.errors[0].contains(BesideProgram), qPrintable(run.errors[0]));
+        const QString reason = !present ? "No such file or directory"
+                               : !readable ? "Permission denied"
+                                           : "nothing to read";
+        QVERIFY2(run.errors[0].contains(reason), qPrintable(run.errors[0]));
+    } else {
+        QCOMPARE(run.ends, QList<int>{});
+        QCOMPARE(run.errors, QStringList{});
+    }
+}
+
+void TestStartUp::agreementShowsEachLineOnce_data()
+{
+    QTest::addColumn<QByteArray>("license");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
+    QTest::newRow("LF only") << QByteArray("one\ntwo\nthree\n") << "one\ntwo\nthree\n";
+    QTest::newRow("lone CR") << QByteArray("one\rtwo\rthree\r") << "one\ntwo\nthree\n";
+    QTest::newRow("no line end at the end") << QByteArray("one\n\ntwo") << "one\n\ntwo\n";
+    QTest::newRow("Windows-1252") << QByteArray("\x93" "Fair play\x94 \x96 caf\xE9\r\n")
+                                  << QString::fromUtf8("\xE2\x80\x9C" "Fair play\xE2\x80\x9D \xE2\x80\x93 caf\xC3\xA9\n");
+}
+
+void TestStartUp::agreementShowsEachLineOnce()
+{
+    QFETCH(QByteArray, license);
+    QFETCH(QString, shown);
+
+    FakeFiles files = filesWithAnswer("no\r\n");
+    files.contents[License] = license;
+    const Run run(files);
+
+    QVERIFY(run.showsScreen());
+    QCOMPARE(run.agreementShown(), shown);
+}
+
+void TestStartUp::missingOrUnreadableAgreementEndsTheRun_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << false << "No such file or directory";
+    QTest::newRow("unreadable") << true << "Permission denied";
+}
+
+void TestStartUp::missingOrUnreadableAgreementEndsTheRun()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, reason);
+
+    FakeFiles files = filesWithAnswer("no\r\n");
+    if (present)
+        files.unreadable << License;
+    else
+        files.contents.erase(License);
+    const Run run(files);
+
+    QVERIFY(!run.screen());
+    QCOMPARE(run.framesOpened, 0);
+    QCOMPARE(run.ends, QList<int>{1});
+    QCOMPARE(run.errors.size(), 1);
+    QVERIFY2(run.errors[0].contains(License) && run.errors[0].contains(reason), qPrintable(run.errors[0]));
+    QCOMPARE(files.writes, 0);
+}
+
+void TestStartUp::agreementIsNotReadWhenTheScreenIsSkipped()
+{
+    FakeFiles files = filesWithAnswer("yes\r\n");
+    files.contents.erase(License);
+    const Run run(files);
+    QCOMPARE(run.framesOpened, 1);
+    QCOMPARE(run.errors, QStringList{});
+}
+
+void TestStartUp::acceptingWritesYesAndOpensTheFrame()
+{
+    FakeFiles files = filesWithAnswer("no\r\n");
+    const Run run(files);
+    QVERIFY(run.showsScreen());
+    QPointer<frmAgree> screen = run.screen();
+
+    run.click("Option1");
+    run.click("Command1");
+
+    QCOMPARE(files.contents[BesideProgram], QByteArray("yes\r\n"));
+    QCOMPARE(files.contents.count(PerUser), 0u);
+    QCOMPARE(run.framesOpened, 1);
+    QVERIFY2(!run.screenShownAtFrame, "the agreement screen closes before the frame opens");
+    QCOMPARE(run.ends, QList<int>{});
+    QCOMPARE(run.errors, QStringList{});
+    QTRY_VERIFY(screen.isNull());
+
+    // The next start goes straight to the frame.
+    const Run next(files);
+    QVERIFY(!next.screen());
+    QCOMPARE(next.framesOpened, 1);
+}
+
+void TestStartUp::decliningLeavesTheAnswerByteForByte_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("Next > with nothing chosen") << QStringList{"Command1"};
+    QTest::newRow("I do not accept, Next >") << QStringList{"Option2", "Command1"};
+    QTest::newRow("I accept, then I do not accept, Next >") << QStringList{"Option1", "Option2", "Command1"};
+    QTest::newRow("Cancel") << QStringList{"Command2"};
+    QTest::newRow("I accept, Cancel") << QStringList{"Option1", "Command2"};
+    QTest::newRow("close box") << QStringList{"close"};
+    QTest::newRow("I accept, close box") << QStringList{"Option1", "close"};
+}
+
+void TestStartUp::decliningLeavesTheAnswerByteForByte()
+{
+    QFETCH(QStringList, steps);
+
+    // An answer file with more in it than the word it is read for.
+    FakeFiles files = filesWithAnswer("  no,\"later\"\r\nsecond line\n");
+    const auto before = files.contents;
+    const Run run(files);
+    QVERIFY(run.showsScreen());
+
+    for (const QString &step : steps) {
+        if (step == u"close")
+            run.screen()->close();
+        else
+            run.click(step.toLatin1().constData());
+    }
+
+    QCOMPARE(run.ends, QList<int>{0});
+    QCOMPARE(files.writes, 0);
+    QVERIFY(files.contents == before);
+    QCOMPARE(run.framesOpened, 0);
+    QCOMPARE(run.errors, QStringList{});
+}
+
+void TestStartUp::readOnlyProgramFolderKeepsTheAnswerForTheUser()
+{
+    FakeFiles files = filesWithAnswer("no\r\n");
+    files.readOnlyFolders << ProgramFolder;
+    const Run run(files);
+    run.click("Option1");
+    run.click("Command1");
+
+    QCOMPARE(run.errors, QStringList{});
+    QCOMPARE(files.contents[BesideProgram], QByteArray("no\r\n"));
+    QCOMPARE(files.contents[PerUser], QByteArray("yes\r\n"));
+    QCOMPARE(run.framesOpened, 1);
+
+    const Run next(files);
+    QVERIFY(!next.screen());
+    QCOMPARE(next.framesOpened, 1);
+    QCOMPARE(next.errors, QStringList{});
+}
+
+void TestStartUp::perUserAnswerIsReadFirst_data()
+{
+    QTest::addColumn<QByteArray>("beside");
+    QTest::addColumn<QByteArray>("perUser");
+    QTest::addColumn<bool>("perUserReadable");
+    QTest::addColumn<Outcome>("outcome");
+
+    QTest::newRow("per-user yes over no") << QByteArray("no\r\n") << QByteArray("yes\r\n") << true << Outcome::Frame;
+    QTest::newRow("per-user no over yes") << QByteArray("yes\r\n") << QByteArray("no\r\n") << true << Outcome::Screen;
+    QTest::newRow("empty per-user file") << QByteArray("yes\r\n") << QByteArray() << true << Outcome::Error;
+    QTest::newRow("unreadable per-user file") << QByteArray("yes\r\n") << QByteArray("yes\r\n") << false << Outcome::Error;
+}
+
+void TestStartUp::perUserAnswerIsReadFirst()
+{
+    QFETCH(QByteArray, beside);
+    QFETCH(QByteArray, perUser);
+    QFETCH(bool, perUserReadable);
+    QFETCH(Outcome, outcome);
+
+    FakeFiles files = filesWithAnswer(beside);
+    files.contents[PerUser] = perUser;
+    if (!perUserReadable)
+        files.unreadable << PerUser;
+    const Run run(files);
+
+    QCOMPARE(run.showsScreen(), outcome == Outcome::Screen);
+    QCOMPARE(run.framesOpened, outcome == Outcome::Frame ? 1 : 0);
+    if (outcome == Outcome::Error) {
+        QCOMPARE(run.ends, QList<int>{1});
+        QCOMPARE(run.errors.size(), 1);
+        QVERIFY2(run.errors[0].contains(PerUser), qPrintable(run.errors[0]));
+    }
+}
+
+void TestStartUp::acceptanceOverAPerUserNoIsWrittenThere()
+{
+    FakeFiles files = filesWithAnswer("no\r\n");
+    files.contents[PerUser] = "no\r\n";
+    const Run run(files);
+    run.click("Option1");
+    run.click("Command1");
+
+    QCOMPARE(files.contents[PerUser], QByteArray("yes\r\n"));
+    QCOMPARE(files.contents[BesideProgram], QByteArray("no\r\n"));
+    QCOMPARE(run.framesOpened, 1);
+}
+
+void TestStartUp::answerThatCannotBeWrittenAnywhereChangesNothing_data()
+{
+    QTest::addColumn<bool>("perUserAnswer"); // a per-user "no" is there to be read first
+    QTest::addColumn<bool>("perUserPlace");  // the user has a data folder at all
+    QTest::addColumn<QStringList>("readOnly");
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("both folders read-only") << false << true << QStringList{ProgramFolder, PerUserFolder}
+                                            << QStringList{BesideProgram, PerUser};
+    QTest::newRow("no per-user place") << false << false << QStringList{ProgramFolder} << QStringList{BesideProgram};
+    QTest::newRow("per-user answer in a read-only folder") << true << true << QStringList{PerUserFolder}
+                                                           << QStringList{PerUser};
+}
+
+void TestStartUp::answerThatCannotBeWrittenAnywhereChangesNothing()
+{
+    QFETCH(bool, perUserAnswer);
+    QFETCH(bool, perUserPlace);
+    QFETCH(QStringList, readOnly);
+    QFETCH(QStringList, named);
+
+    FakeFiles files = filesWithAnswer("no\r\n");
+    if (perUserAnswer)
+        files.contents[PerUser] = "\"no\"\n";
+    for (const QString &folder : readOnly)
+        files.readOnlyFolders << folder;
+    const auto before = files.contents;
+    const Run run(files, perUserPlace ? PerUser : QString());
+    run.click("Option1");
+    run.click("Command1");
+
+    QVERIFY(files.contents == before);
+    QCOMPARE(run.framesOpened, 0);
+    QCOMPARE(run.ends, QList<int>{1});
+    QCOMPARE(run.errors.size(), 1);
+    for (const QString &path : named) {
+        QVERIFY2(run.errors[0].contains(path), qPrintable(run.errors[0]));
+    }
+    QVERIFY2(run.errors[0].contains("Permission denied"), qPrintable(run.errors[0]));
+    QCOMPARE(run.errors[0].count(u'"'), 2 * named.size());
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_start_up.moc"

@@ -1,0 +1,89 @@
+#include "agreement_files.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. Its five unassigned bytes keep
+// their Latin-1 control characters, as Windows itself maps them.
+constexpr std::array<char16_t, 32> windows1252High{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = (code >= 0x80 && code <= 0x9F) ? QChar(windows1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+QString AgreementFiles::decodeText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+std::optional<QString> AgreementFiles::firstField(QByteArrayView bytes)
+{
+    const QString text = decodeText(bytes);
+    qsizetype at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (at == text.size())
+        return std::nullopt;
+
+    if (text[at] == u'"') {
+        const qsizetype start = at + 1;
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'"' && !isLineEnd(text[end]))
+            ++end;
+        return text.mid(start, end - start);
+    }
+    qsizetype end = at;
+    while (end < text.size() && text[end] != u',' && !isLineEnd(text[end]))
+        ++end;
+    return text.mid(at, end - at);
+}
+
+QString AgreementFiles::licenseText(QByteArrayView bytes)
+{
+    const QString text = decodeText(bytes);
+    const QString crlf = QStringLiteral("\r\n");
+    QString lines;
+    lines.reserve(text.size() + text.size() / 8);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        lines += QStringView(text).mid(start, end - start);
+        lines += crlf;
+        // CR LF is one line end; a lone CR or a lone LF is one too.
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}

@@ -1,0 +1,125 @@
+#include "frmagree.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "labels.h"
+#include "option_button.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    // No default button: Enter belongs to the text box.
+    button->setAutoDefault(false);
+    return button;
+}
+
+OptionButton *makeOption(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *option = new OptionButton(text, parent);
+    option->setObjectName(QLatin1String(name));
+    option->setGeometry(place);
+    return option;
+}
+
+} // namespace
+
+frmAgree::frmAgree(QWidget *parent)
+    // A window of its own with a title, a sizable border and a close box, but no minimise
+    // or maximise button.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(tr("License"));
+    resize(Twips::size(9420, 8490));
+
+    Label1 = placeLabel(this, {"Label1", Twips::rect(2400, 240, 3855, 495), tr("Software License Agreement"),
+                               Fonts::msSansSerif(12, Fonts::Bold)});
+    // The band starts left of the window's edge and runs past its right edge; the blanks
+    // bring its words into view.
+    Label2 = placeLabel(this, {"Label2", Twips::rect(-1200, 720, 11895, 375),
+                               QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
+                               Fonts::msSansSerif(9.75, Fonts::Bold)});
+    paintBackground(Label2, Colours::CaptionText);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::rect(1320, 1440, 7095, 4695));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the text box for the next control; Enter starts a new line in it.
+    Text1->setTabChangesFocus(true);
+    QPalette textPalette = Text1->palette();
+    textPalette.setColor(QPalette::Base, QColor(Colours::White));
+    Text1->setPalette(textPalette);
+
+    Option1 = makeOption(this, "Option1", tr("I accept terms of the  License."), Twips::rect(3480, 6360, 2655, 255));
+    Option2 = makeOption(this, "Option2", tr("I do not accept terms of the  License."),
+                         Twips::rect(3480, 6720, 3255, 255));
+    Command1 = makeButton(this, "Command1", tr("Next >"), Twips::rect(2640, 7200, 1815, 615));
+    Command2 = makeButton(this, "Command2", tr("Cancel"), Twips::rect(4920, 7200, 1575, 615));
+
+    setTabOrder(Text1, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Command1);
+    setTabOrder(Command1, Command2);
+    Text1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (Option1->isChecked())
+            emit accepted();
+        else
+            emit endRequested();
+    });
+    connect(Command2, &QPushButton::clicked, this, &frmAgree::endRequested);
+
+    centreOnScreen();
+}
+
+void frmAgree::load(const QString &agreement)
+{
+    Text1->setPlainText(agreement);
+}
+
+void frmAgree::closeEvent(QCloseEvent *event)
+{
+    // The close box leaves no window open, so the run ends.
+    event->accept();
+    emit endRequested();
+}
+
+void frmAgree::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager tells the size of its border only once the window is on the
+    // screen: centre the whole window again then, once.
+    const QWindow *window = windowHandle();
+    if (!m_frameCentred && window && !window->frameMargins().isNull()) {
+        m_frameCentred = true;
+        centreOnScreen();
+    }
+}
+
+void frmAgree::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // move() places the window's outer edge, border included.
+    QRect place(QPoint(0, 0), frameGeometry().size());
+    place.moveCenter(screen->availableGeometry().center());
+    move(place.topLeft());
+}
