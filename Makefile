@@ -4,12 +4,14 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-# Build, fonts the layout is measured against, and a real X server for the end-to-end tests.
-DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev \
+# Build (with Qt's translation tools), the fonts the layout is measured against, a real X
+# server for the end-to-end tests, and the validators of the desktop entry and metainfo.
+DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation fonts-dejavu-core \
-	xvfb xdotool x11-utils imagemagick openbox
+	xvfb xdotool x11-utils imagemagick openbox \
+	desktop-file-utils appstream
 
-.PHONY: run test build deps
+.PHONY: run test build deps package
 
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -24,6 +26,9 @@ test: build
 
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
+
+package: build
+	cd $(BUILD_DIR) && cpack
 
 deps:
 	@tools/install-deps $(DEB_PACKAGES)

@@ -11,6 +11,8 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <memory>
 
@@ -19,6 +21,15 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.brindlemoor.Zandrel"));
+
+    // The user's language, where there is a translation: Qt's own texts, then ours.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    QTranslator ourTexts;
+    if (ourTexts.load(QLocale(), QStringLiteral("zandrel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&ourTexts);
     setUpAppearance();
 
     // What lives for the whole run: the shared turn state and the platform's services.
