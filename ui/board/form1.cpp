@@ -2,9 +2,9 @@
 
 #include "board_outline.h"
 #include "colours.h"
+#include "controls.h"
 #include "fonts.h"
 #include "image_picture.h"
-#include "labels.h"
 #include "option_button.h"
 #include "picture_box.h"
 #include "twips.h"
@@ -24,20 +24,9 @@ QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, 
     return frame;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
-
 OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text, QRect place)
 {
-    auto *option = new OptionButton(text, frame);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(place);
+    OptionButton *option = placeOption(frame, name, text, place);
     paintBackground(option, frame->palette().color(QPalette::Window).rgb());
     return option;
 }
@@ -118,12 +107,12 @@ void Form1::buildControls()
         Picture1[index] = space;
     }
 
-    Command1 = makeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    Command1 = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     connect(Command1, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.StartGame(); }))
             showBoard();
     });
-    Command2 = makeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    Command2 = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     connect(Command2, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.NextPlayer(); }); });
 
     Picture2 = new PictureBox(this);
@@ -135,7 +124,7 @@ void Form1::buildControls()
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        addButtons[i] = makeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
+        addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
         addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
         connect(addButtons[i], &QPushButton::clicked, this, [this, colour] {
@@ -143,7 +132,7 @@ void Form1::buildControls()
             showScores();
         });
     }
-    Command8 = makeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    Command8 = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
     connect(Command8, &QPushButton::clicked, this, [this] {
         m_scores.ResetScores();
         showScores();

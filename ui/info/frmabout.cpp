@@ -2,7 +2,7 @@
 
 #include "app_title.h"
 #include "colours.h"
-#include "labels.h"
+#include "controls.h"
 #include "link_label.h"
 #include "maker.h"
 #include "picture_box.h"
@@ -26,16 +26,6 @@ QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     paintBackground(line, colour);
     return line;
-}
-
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    // Enter presses whichever button has the focus.
-    button->setAutoDefault(true);
-    return button;
 }
 
 } // namespace
@@ -80,9 +70,9 @@ void frmAbout::buildControls()
     lblLink->setGeometry(Twips::rect(1560, 2400, 3135, 255));
     connect(lblLink, &LinkLabel::clicked, this, [this] { m_services.links.OpenLink(lblLink->text()); });
 
-    cmdSysInfo = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345));
+    cmdSysInfo = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_services, m_hooks); });
-    cmdOK = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345));
+    cmdOK = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 

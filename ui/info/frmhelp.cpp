@@ -1,8 +1,8 @@
 #include "frmhelp.h"
 
 #include "colours.h"
+#include "controls.h"
 #include "fonts.h"
-#include "labels.h"
 #include "link_label.h"
 #include "link_opener.h"
 #include "maker.h"

@@ -1,8 +1,8 @@
 #include "frmhelp1.h"
 
 #include "colours.h"
+#include "controls.h"
 #include "fonts.h"
-#include "labels.h"
 #include "twips.h"
 
 frmHelp1::frmHelp1(QWidget *parent)

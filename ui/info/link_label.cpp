@@ -1,7 +1,7 @@
 #include "link_label.h"
 
 #include "colours.h"
-#include "labels.h"
+#include "controls.h"
 
 #include <QMouseEvent>
 

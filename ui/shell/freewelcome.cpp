@@ -1,8 +1,8 @@
 #include "freewelcome.h"
 
 #include "colours.h"
+#include "controls.h"
 #include "fonts.h"
-#include "labels.h"
 #include "maker.h"
 #include "twips.h"
 #include "version_text.h"

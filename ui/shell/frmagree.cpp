@@ -1,8 +1,8 @@
 #include "frmagree.h"
 
 #include "colours.h"
+#include "controls.h"
 #include "fonts.h"
-#include "labels.h"
 #include "option_button.h"
 #include "twips.h"
 
@@ -12,28 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-
-namespace {
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    // No default button: Enter belongs to the text box.
-    button->setAutoDefault(false);
-    return button;
-}
-
-OptionButton *makeOption(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *option = new OptionButton(text, parent);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(place);
-    return option;
-}
-
-} // namespace
 
 frmAgree::frmAgree(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
@@ -66,11 +44,12 @@ frmAgree::frmAgree(QWidget *parent)
     textPalette.setColor(QPalette::Base, QColor(Colours::White));
     Text1->setPalette(textPalette);
 
-    Option1 = makeOption(this, "Option1", tr("I accept terms of the  License."), Twips::rect(3480, 6360, 2655, 255));
-    Option2 = makeOption(this, "Option2", tr("I do not accept terms of the  License."),
+    Option1 = placeOption(this, "Option1", tr("I accept terms of the  License."), Twips::rect(3480, 6360, 2655, 255));
+    Option2 = placeOption(this, "Option2", tr("I do not accept terms of the  License."),
                          Twips::rect(3480, 6720, 3255, 255));
-    Command1 = makeButton(this, "Command1", tr("Next >"), Twips::rect(2640, 7200, 1815, 615));
-    Command2 = makeButton(this, "Command2", tr("Cancel"), Twips::rect(4920, 7200, 1575, 615));
+    // No default button: Enter belongs to the text box.
+    Command1 = placeButton(this, "Command1", tr("Next >"), Twips::rect(2640, 7200, 1815, 615));
+    Command2 = placeButton(this, "Command2", tr("Cancel"), Twips::rect(4920, 7200, 1575, 615));
 
     setTabOrder(Text1, Option1);
     setTabOrder(Option1, Option2);

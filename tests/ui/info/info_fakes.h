@@ -8,6 +8,8 @@
 #include "registry.h"
 
 #include <QByteArray>
+#include <QObject>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,19 @@
 #include <set>
 #include <stdexcept>
 #include <utility>
+
+// Catches the addresses Qt would hand to the desktop: QDesktopServices::setUrlHandler(
+// scheme, &catcher, "catchUrl").
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void catchUrl(const QUrl &url) { urls << url; }
+};
 
 // A registry that holds the values it is given, and keeps the record of its calls.
 class FakeRegistry final : public Registry

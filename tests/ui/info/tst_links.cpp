@@ -10,17 +10,6 @@
 #include <QTest>
 #include <QUrl>
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void catchUrl(const QUrl &url) { urls << url; }
-};
-
 class TestLinks : public QObject
 {
     Q_OBJECT

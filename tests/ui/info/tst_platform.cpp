@@ -1,4 +1,5 @@
 // The platform's own services, against real files, processes and PATH.
+#include "info_fakes.h"
 #include "link_opener.h"
 #include "process_starter.h"
 #include "registry.h"
@@ -38,17 +39,6 @@ QByteArray readAll(const QString &path)
 const QByteArray ToolKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void catchUrl(const QUrl &url) { urls << url; }
-};
 
 class TestPlatform : public QObject
 {

@@ -1,6 +1,9 @@
-#include "labels.h"
+#include "controls.h"
 
 #include "colours.h"
+#include "option_button.h"
+
+#include <QPushButton>
 
 void paintBackground(QWidget *widget, QRgb colour)
 {
@@ -29,4 +32,21 @@ QLabel *placeLabel(QWidget *parent, const LabelSpec &spec)
     label->setAlignment(spec.alignment);
     paintText(label, Colours::WindowText);
     return label;
+}
+
+QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(autoDefault);
+    return button;
+}
+
+OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *option = new OptionButton(text, parent);
+    option->setObjectName(QLatin1String(name));
+    option->setGeometry(place);
+    return option;
 }
