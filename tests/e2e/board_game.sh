@@ -13,18 +13,9 @@ e2e_start_program "$program/zandrel"
 frame=$(e2e_wait_window '^Zandrel')
 [ -n "$frame" ] || fail "the Zandrel frame did not appear"
 sleep 0.5
-e2e_click_menu "$frame" 2 # Start
-e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
-sleep 0.5
-
-# The board's client area: the first light-yellow pixels below and right of the frame's corner.
-read -r fx fy <<<"$(e2e_window_origin "$frame")"
+e2e_open_board "$frame"
+left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"
-e2e_screenshot "$shot"
-board_yellow="255,255,192"
-top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "$board_yellow")
-left=$(e2e_find_in_row "$shot" $(( top + 5 )) "$board_yellow")
-[ -n "$top" ] && [ -n "$left" ] || fail "the board's background was not found"
 
 # The centre of a control given in twips.
 centre() { echo $(( left + $(px $(( $1 + $3 / 2 ))) )) $(( top + $(px $(( $2 + $4 / 2 ))) )); }

@@ -13,20 +13,9 @@ scale=2
 frame=$(e2e_wait_window '^Zandrel')
 [ -n "$frame" ] || fail "the Zandrel frame did not appear"
 sleep 0.5
-read -r fx fy <<<"$(e2e_window_origin "$frame")"
+e2e_open_board "$frame" "$scale"
+left=$board_left top=$board_top
 shot="$E2E_TMP/screen.png"
-e2e_screenshot "$shot"
-menu_row=$(( fy + 10 * scale ))
-x=$(e2e_menu_items "$shot" "$fx" "$menu_row" $(( 8 * scale )) | sed -n 2p)
-[ -n "$x" ] || fail "the menu's Start was not found"
-e2e_click "$x" "$menu_row"
-e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
-sleep 0.5
-
-e2e_screenshot "$shot"
-top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
-left=$(e2e_find_in_row "$shot" $(( top + 5 )) "255,255,192")
-[ -n "$top" ] && [ -n "$left" ] || fail "the board's background was not found"
 
 # Logical pixels from twips, then screen pixels.
 at() { echo $(( left + scale * $(px "$1") )) $(( top + scale * $(px "$2") )); }

@@ -152,3 +152,25 @@ e2e_click_menu() {
     [ -n "$x" ] || fail "menu item $n not found"
     e2e_click "$x" $(( $2 + 10 ))
 }
+
+# Chooses "Start" in the frame's menu and finds the board it opens on the screen: sets
+# board_left and board_top to the screen position of the board's client area, the first
+# light-yellow pixels below and right of the frame's corner. The second argument is the
+# program's scale factor (1 unless given).
+e2e_open_board() {
+    local frame=$1 scale=${2:-1} fx fy shot row x
+    read -r fx fy <<<"$(e2e_window_origin "$frame")"
+    shot="$E2E_TMP/open-board.png"
+    e2e_screenshot "$shot"
+    row=$(( fy + 10 * scale ))
+    x=$(e2e_menu_items "$shot" "$fx" "$row" $(( 8 * scale )) | sed -n 2p)
+    [ -n "$x" ] || fail "the menu's Start was not found"
+    e2e_click "$x" "$row"
+    e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
+    sleep 0.5
+    e2e_screenshot "$shot"
+    board_top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
+    [ -n "$board_top" ] || fail "the board's background was not found"
+    board_left=$(e2e_find_in_row "$shot" $(( board_top + 5 )) "255,255,192")
+    [ -n "$board_left" ] || fail "the board's background was not found"
+}

@@ -55,15 +55,9 @@ e2e_click $(( lx + $(px $(( 2640 + 907 ))) )) $(( ly + $(px $(( 7200 + 307 ))) )
 frame=$(e2e_wait_window '^Zandrel')
 [ -n "$frame" ] || fail "accepting did not open the frame"
 sleep 0.5
-e2e_click_menu "$frame" 2 # Start
-e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
-sleep 0.5
-read -r fx fy <<<"$(e2e_window_origin "$frame")"
+e2e_open_board "$frame"
+left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"
-e2e_screenshot "$shot"
-top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
-left=$(e2e_find_in_row "$shot" $(( top + 5 )) "255,255,192")
-[ -n "$top" ] && [ -n "$left" ] || fail "the board's background was not found"
 # Space 12 (row 0, column 4) takes the red stone the board starts with.
 stone=($(( left + $(px $(( 3360 + 4 * 480 ))) + 2 + 8 )) $(( top + $(px 1800) + 2 + 16 )))
 e2e_click "${stone[@]}"
