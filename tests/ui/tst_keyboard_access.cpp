@@ -1,9 +1,16 @@
 #include "support.h"
 
 #include "appearance.h"
+#include "freewelcome.h"
+#include "frmabout.h"
+#include "frmagree.h"
+#include "frmhelp.h"
+#include "frmhelp1.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <functional>
+#include <memory>
 #include <QRadioButton>
 
 namespace {
@@ -23,6 +30,8 @@ class KeyboardAccessTest : public QObject
 private slots:
     void initTestCase() { setUpAppearance(); }
     void everyControlHasAnAccessibleName();
+    void everyWindowsControlsHaveAccessibleNames_data();
+    void everyWindowsControlsHaveAccessibleNames();
     void spacesSayWhereTheyAreAndWhatTheyHold();
     void arrowsMoveToTheNeighbouringSpace_data();
     void arrowsMoveToTheNeighbouringSpace();
@@ -42,6 +51,55 @@ void KeyboardAccessTest::everyControlHasAnAccessibleName()
     QCOMPARE(accessibleName(fixture.at("Option2")), "3 players");
     QCOMPARE(accessibleName(fixture.at("Label5")), "Wins for yellow: 0");
     QCOMPARE(accessibleName(fixture.at("Picture2")), "Current stone, red");
+}
+
+using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
+Q_DECLARE_METATYPE(WindowMaker)
+
+// The other windows' controls, named as the layout names them, each have a name a screen
+// reader can say.
+void KeyboardAccessTest::everyWindowsControlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::newRow("agreement") << WindowMaker([](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); });
+    QTest::newRow("welcome") << WindowMaker([](FakeInfoPlatform &) {
+        auto window = std::make_unique<FreeWelcome>();
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+    QTest::newRow("directions") << WindowMaker([](FakeInfoPlatform &) {
+        auto window = std::make_unique<frmHelp1>();
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+    QTest::newRow("information") << WindowMaker([](FakeInfoPlatform &platform) {
+        auto window = std::make_unique<frmhelp>(platform.links);
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+    QTest::newRow("about") << WindowMaker([](FakeInfoPlatform &platform) {
+        auto window = std::make_unique<frmAbout>(platform.hooks(), platform.services());
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+}
+
+void KeyboardAccessTest::everyWindowsControlsHaveAccessibleNames()
+{
+    QFETCH(WindowMaker, make);
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> window = make(platform);
+    QStringList nameless;
+    int named = 0;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(u"qt_"))
+            continue;
+        ++named;
+        if (accessibleName(control).trimmed().isEmpty())
+            nameless << control->objectName();
+    }
+    QVERIFY(named > 0);
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
 }
 
 void KeyboardAccessTest::spacesSayWhereTheyAreAndWhatTheyHold()

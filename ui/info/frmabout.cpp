@@ -24,6 +24,7 @@ QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int
     const int left = Twips::toPixels(x1);
     line->setGeometry(left, Twips::toPixels(y), Twips::toPixels(x2) - left, thickness);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setAccessibleName(frmAbout::tr("Separator"));
     paintBackground(line, colour);
     return line;
 }
@@ -78,6 +79,7 @@ void frmAbout::buildControls()
 
     picIcon = new PictureBox(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setAccessibleName(tr("%1 logo").arg(Maker::Name));
     picIcon->setFocusPolicy(Qt::NoFocus);
     picIcon->setBackground(Colours::LogoBackground);
     picIcon->setPicture(QImage(QStringLiteral(":/info/logo.bmp")));

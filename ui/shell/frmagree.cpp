@@ -34,6 +34,7 @@ frmAgree::frmAgree(QWidget *parent)
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAccessibleName(tr("License Agreement"));
     Text1->setGeometry(Twips::rect(1320, 1440, 7095, 4695));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
