@@ -9,7 +9,21 @@ DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev \
 	fonts-liberation fonts-dejavu-core \
 	xvfb xdotool x11-utils imagemagick openbox
 
-.PHONY: run test build deps
+# make fuzz: clang with libFuzzer and the sanitizers' runtime.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+# make bench: valgrind counts instructions, xcb is what the map watcher speaks.
+BENCH_PACKAGES := valgrind libxcb1-dev
+
+ASAN_BUILD_DIR ?= build-asan
+# Leaks, memory errors and undefined behaviour fail the test that meets them.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := stone_picture
+
+.PHONY: run test build deps test-asan fuzz bench
 
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -30,3 +44,20 @@ deps:
 
 $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps $(ASAN_BUILD_DIR)/build.ninja
+	cmake --build $(ASAN_BUILD_DIR)
+	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure
+
+$(ASAN_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DZANDREL_SANITIZE=ON $(CMAKE_FLAGS)
+
+# Each fuzz target for FUZZ_SECONDS seconds: make fuzz FUZZ_SECONDS=3600
+fuzz: $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_targets
+	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
+
+$(FUZZ_BUILD_DIR)/build.ninja:
+	@tools/install-deps $(DEB_PACKAGES) $(FUZZ_PACKAGES)
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DZANDREL_FUZZ=ON -DBUILD_TESTING=OFF
