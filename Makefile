@@ -11,8 +11,9 @@ DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev \
 
 # make fuzz: clang with libFuzzer and the sanitizers' runtime.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
-# make bench: valgrind counts instructions, xcb is what the map watcher speaks.
-BENCH_PACKAGES := valgrind libxcb1-dev
+# make bench: valgrind counts instructions, xcb is what the map watcher speaks, and a
+# session bus makes the desktop Qt expects.
+BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon
 
 ASAN_BUILD_DIR ?= build-asan
 # Leaks, memory errors and undefined behaviour fail the test that meets them.
@@ -61,3 +62,10 @@ fuzz: $(FUZZ_BUILD_DIR)/build.ninja
 $(FUZZ_BUILD_DIR)/build.ninja:
 	@tools/install-deps $(DEB_PACKAGES) $(FUZZ_PACKAGES)
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DZANDREL_FUZZ=ON -DBUILD_TESTING=OFF
+
+# The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the
+# number of timed pairs.
+bench: build
+	@tools/install-deps $(BENCH_PACKAGES)
+	cmake --build $(BUILD_DIR) --target bench_programs
+	bench/run $(BUILD_DIR)
