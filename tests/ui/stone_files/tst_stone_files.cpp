@@ -206,6 +206,8 @@ void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason()
 
     Run run;
     run.placeGreenStone(place, bytes);
+    if (QTest::currentTestFailed())
+        return;
     run.getAStone();
 
     QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot load the stone picture \"%1\": %2.").arg(run.path("stone3.bmp"), reason)});
@@ -232,6 +234,8 @@ void tst_StoneFiles::stoneInAnotherFormatUnderItsNameIsShown()
 
     Run run;
     run.placeGreenStone(Place::Bytes, bytes);
+    if (QTest::currentTestFailed())
+        return;
     run.getAStone();
 
     QCOMPARE(run.errors, QStringList());
