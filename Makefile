@@ -11,7 +11,22 @@ DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6
 	xvfb xdotool x11-utils imagemagick openbox \
 	desktop-file-utils appstream
 
-.PHONY: run test build deps package
+# make fuzz: clang with libFuzzer and the sanitizers' runtime.
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+# make bench: valgrind counts instructions, xcb is what the map watcher speaks, and a
+# session bus makes the desktop Qt expects.
+BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon
+
+ASAN_BUILD_DIR ?= build-asan
+# Leaks, memory errors and undefined behaviour fail the test that meets them.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+FUZZ_BUILD_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := stone_picture
+
+.PHONY: run test build deps package test-asan fuzz bench
 
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -35,3 +50,27 @@ deps:
 
 $(BUILD_DIR)/build.ninja:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps $(ASAN_BUILD_DIR)/build.ninja
+	cmake --build $(ASAN_BUILD_DIR)
+	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure
+
+$(ASAN_BUILD_DIR)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DZANDREL_SANITIZE=ON $(CMAKE_FLAGS)
+
+# Each fuzz target for FUZZ_SECONDS seconds: make fuzz FUZZ_SECONDS=3600
+fuzz: $(FUZZ_BUILD_DIR)/build.ninja
+	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_targets
+	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
+
+$(FUZZ_BUILD_DIR)/build.ninja:
+	@tools/install-deps $(DEB_PACKAGES) $(FUZZ_PACKAGES)
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DZANDREL_FUZZ=ON -DBUILD_TESTING=OFF
+
+# The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the
+# number of timed pairs.
+bench: build
+	@tools/install-deps $(BENCH_PACKAGES)
+	cmake --build $(BUILD_DIR) --target bench_programs
+	bench/run $(BUILD_DIR)

@@ -71,6 +71,14 @@ e2e_start_program() {
     E2E_PIDS="$E2E_PIDS $E2E_APP"
 }
 
+# Waits for the program to end; its exit status lands in E2E_STATUS. Unlike
+# e2e_wait_exit it runs in the test's own shell, the program's parent, so it can wait
+# for a program that is still running.
+e2e_wait_program_end() {
+    E2E_STATUS=0
+    wait "$E2E_APP" || E2E_STATUS=$?
+}
+
 # Waits for the program to end and prints its exit status.
 e2e_wait_exit() {
     status=0
@@ -116,6 +124,19 @@ e2e_find_in_column() {
     /usr/bin/convert "$shot" -crop "1x+$x+0" +repage -depth 8 txt:- |
         awk -v want="($colour)" 'NR > 1 { split($1, p, /[,:]/); c = $2; gsub(/ /, "", c);
             if (index(c, want) == 1) { print p[2]; exit } }'
+}
+
+# The screen position of the board's client area inside the frame, once the board shows:
+# the first light-yellow pixels below and right of the frame's corner. Prints "x y".
+e2e_board_origin() {
+    set -- $(e2e_window_origin "$1")
+    shot="$E2E_TMP/board-origin.png"
+    e2e_screenshot "$shot"
+    top=$(e2e_find_in_column "$shot" $(( $1 + 5 )) "255,255,192")
+    [ -n "$top" ] || return 1
+    left=$(e2e_find_in_row "$shot" $(( top + 5 )) "255,255,192")
+    [ -n "$left" ] || return 1
+    echo "$left $top"
 }
 
 # Clicks at a screen position. "mousemove --sync" waits for the pointer to move, so to

@@ -1,7 +1,9 @@
 #include "image_picture.h"
 
+#include "picture_file.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 
 QImage imageOf(const PictureHandle &picture)
 {
@@ -11,17 +13,31 @@ QImage imageOf(const PictureHandle &picture)
 
 PictureHandle ImagePictureLoader::load(const std::string &path)
 {
-    const QString file = QString::fromStdString(path);
-    QImageReader reader(file);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        const QFileInfo info(file);
-        const QString reason = !info.exists() ? QStringLiteral("the file does not exist")
-                               : info.isDir() ? QStringLiteral("it is a folder, not a file")
-                                              : reader.errorString();
-        throw PictureLoadError(path, reason.toStdString());
-    }
-    return std::make_shared<ImagePicture>(std::move(image));
+    const QString name = QString::fromStdString(path);
+    auto fail = [&path](const QString &reason) { return PictureLoadError(path, reason.toStdString()); };
+
+    const QFileInfo info(name);
+    if (!info.exists())
+        throw fail(QStringLiteral("the file does not exist"));
+    if (info.isDir())
+        throw fail(QStringLiteral("it is a folder, not a file"));
+    // A pipe or a device would block the read or never end.
+    if (!info.isFile())
+        throw fail(QStringLiteral("it is not an ordinary file"));
+
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fail(QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
+    // One byte past the limit is enough to tell a file that is too large.
+    const QByteArray bytes = file.read(PictureLimits::MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw fail(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    file.close();
+
+    DecodedPicture picture = decodePicture(bytes);
+    if (picture.image.isNull())
+        throw fail(picture.problem);
+    return std::make_shared<ImagePicture>(std::move(picture.image));
 }
 
 PictureHandle storedRedStone()

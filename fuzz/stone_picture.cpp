@@ -1,0 +1,32 @@
+// Any bytes at all, as the contents of a stone picture file, through the decoding every
+// stone goes through: the program's own checks and Qt's readers behind them. Nothing may
+// crash, hang, leak or hand back a picture beyond the limits; and the answer is always
+// exactly one of a picture or a reason.
+
+#include "picture_file.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Qt finds its JPEG and GIF readers through the application's plugin paths.
+    static QCoreApplication application(*argc, *argv);
+    // The readers' complaints about broken input are expected by the thousand; printing
+    // them would only slow the run down.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const DecodedPicture picture = decodePicture(bytes);
+    if (picture.image.isNull() == picture.problem.isEmpty())
+        __builtin_trap();
+    if (picture.image.width() > PictureLimits::MaxSide || picture.image.height() > PictureLimits::MaxSide)
+        __builtin_trap();
+    return 0;
+}

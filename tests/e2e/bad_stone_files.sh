@@ -1,0 +1,42 @@
+#!/bin/bash
+# A few stone files broken beside the real program: "Get a Stone" loads GREEN's
+# stone3.bmp, and the program shows a message box titled "Zandrel" and ends with a
+# failure status, whatever is wrong with the file. The message's text is checked by the
+# table in tests/ui/stone_files.
+#   bad_stone_files.sh <build folder>
+. "$(dirname "$0")/lib.sh"
+
+e2e_start_display
+
+# Each case: a name and the step that breaks stone3.bmp in the given folder.
+missing() { rm "$1/stone3.bmp"; }
+folder() { rm "$1/stone3.bmp"; mkdir "$1/stone3.bmp"; }
+huge_header() { # width and height at bytes 18 and 22 become 100000 (0x000186a0)
+    printf '\xa0\x86\x01\x00\xa0\x86\x01\x00' | dd of="$1/stone3.bmp" bs=1 seek=18 conv=notrunc status=none
+}
+not_a_picture() { echo "GREEN" >"$1/stone3.bmp"; }
+
+for case in missing folder huge_header not_a_picture; do
+    program=$(e2e_copy_program "$1")
+    printf 'yes\r\n' >"$program/agree.dat"
+    "$case" "$program"
+    e2e_start_program "$program/zandrel"
+
+    frame=$(e2e_wait_window '^Zandrel')
+    [ -n "$frame" ] || fail "$case: the Zandrel frame did not appear"
+    sleep 0.5
+    e2e_click_menu "$frame" 2 # Start
+    e2e_wait_window 'Playing Board' >/dev/null || fail "$case: Start did not open the board"
+    sleep 0.5
+    read -r left top <<<"$(e2e_board_origin "$frame")" || fail "$case: the board's background was not found"
+    e2e_click $(( left + $(px $(( 600 + 1335 / 2 ))) )) $(( top + $(px $(( 1200 + 735 / 2 ))) )) # Get a Stone
+
+    box=$(e2e_wait_window '^Zandrel$')
+    [ -n "$box" ] || fail "$case: no message box titled Zandrel"
+    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/bad-stone-$case.png"
+    xdotool windowfocus --sync "$box" key Return
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 1 ] || fail "$case: the program ended with status $E2E_STATUS, not 1"
+    echo "$case: message box, status 1"
+done
+echo "PASS"

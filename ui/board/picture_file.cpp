@@ -1,0 +1,200 @@
+#include "picture_file.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cstdlib>
+
+namespace {
+
+std::uint32_t le16(std::string_view bytes, std::size_t at)
+{
+    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8;
+}
+
+std::uint32_t le32(std::string_view bytes, std::size_t at)
+{
+    return le16(bytes, at) | le16(bytes, at + 2) << 16;
+}
+
+std::string tooLarge(std::int64_t width, std::int64_t height)
+{
+    return "its header says " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than the " + std::to_string(PictureLimits::MaxSide) + " x " +
+           std::to_string(PictureLimits::MaxSide) + " a picture may be";
+}
+
+const std::string CutShort = "it ends before the picture's data does";
+
+// Walks a run-length coded BMP body to its end-of-picture mark; false when the file
+// ends first. Qt decodes a cut-short one without complaint, leaving the rest black.
+bool runLengthDataIsWhole(std::string_view data, bool fourBitPixels)
+{
+    std::size_t at = 0;
+    while (at + 2 <= data.size()) {
+        const std::uint8_t count = std::uint8_t(data[at]);
+        const std::uint8_t code = std::uint8_t(data[at + 1]);
+        at += 2;
+        if (count != 0)
+            continue; // a run of one value
+        if (code == 1)
+            return true; // end of picture
+        if (code == 0)
+            continue; // end of line
+        if (code == 2) {
+            at += 2; // a jump right and down
+            continue;
+        }
+        // Literal pixels, padded to an even number of bytes.
+        const std::size_t literal = fourBitPixels ? (std::size_t(code) + 1) / 2 : code;
+        at += literal + (literal & 1);
+    }
+    return false;
+}
+
+std::string bmpProblem(std::string_view bytes)
+{
+    constexpr std::size_t FileHeader = 14;
+    if (bytes.size() < FileHeader + 4)
+        return "it ends inside the picture's header";
+    const std::uint32_t infoSize = le32(bytes, FileHeader);
+    if (infoSize < 12 || bytes.size() - FileHeader < infoSize)
+        return "it ends inside the picture's header";
+    const std::uint32_t dataOffset = le32(bytes, 10);
+
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bitsPerPixel = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) {
+        width = le16(bytes, 18);
+        height = le16(bytes, 20);
+        bitsPerPixel = le16(bytes, 24);
+    } else {
+        if (infoSize < 20)
+            return "it ends inside the picture's header";
+        width = std::int32_t(le32(bytes, 18));
+        height = std::int32_t(le32(bytes, 22)); // below zero: rows run top-down
+        bitsPerPixel = le16(bytes, 28);
+        compression = le32(bytes, 30);
+    }
+    height = std::llabs(height);
+    if (width <= 0 || height == 0)
+        return "its header gives no picture size";
+    if (width > PictureLimits::MaxSide || height > PictureLimits::MaxSide)
+        return tooLarge(width, height);
+    if (dataOffset > bytes.size())
+        return CutShort;
+
+    const std::string_view data = bytes.substr(dataOffset);
+    constexpr std::uint32_t Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3, AlphaBitFields = 6;
+    switch (compression) {
+    case Plain:
+    case BitFields:
+    case AlphaBitFields: {
+        // Rows padded to four bytes; width and height are small here, so nothing overflows.
+        const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+        if (std::int64_t(data.size()) < rowBytes * height)
+            return CutShort;
+        return {};
+    }
+    case RunLength8:
+    case RunLength4:
+        return runLengthDataIsWhole(data, compression == RunLength4) ? std::string() : CutShort;
+    default:
+        return {}; // Qt's reader refuses what it does not know.
+    }
+}
+
+// A JPEG ends with its end-of-image mark, a GIF with its trailer. The readers of both
+// hand back what they got from a cut-short file, filled out with grey or black.
+std::string endMarkProblem(std::string_view bytes, std::string_view end)
+{
+    return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end ? std::string() : CutShort;
+}
+
+const char *qtFormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Bmp:
+        return "bmp";
+    case PictureFormat::Png:
+        return "png";
+    case PictureFormat::Jpeg:
+        return "jpeg";
+    case PictureFormat::Gif:
+        return "gif";
+    case PictureFormat::Unknown:
+        break;
+    }
+    return "";
+}
+
+bool withinLimits(QSize size)
+{
+    return size.width() <= PictureLimits::MaxSide && std::abs(size.height()) <= PictureLimits::MaxSide;
+}
+
+} // namespace
+
+PictureFormat pictureFormatOf(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("BM"sv))
+        return PictureFormat::Bmp;
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
+        return PictureFormat::Png;
+    if (bytes.starts_with("\xff\xd8\xff"sv))
+        return PictureFormat::Jpeg;
+    if (bytes.starts_with("GIF87a"sv) || bytes.starts_with("GIF89a"sv))
+        return PictureFormat::Gif;
+    return PictureFormat::Unknown;
+}
+
+std::string pictureBytesProblem(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    switch (pictureFormatOf(bytes)) {
+    case PictureFormat::Bmp:
+        return bmpProblem(bytes);
+    case PictureFormat::Jpeg:
+        return endMarkProblem(bytes, "\xff\xd9"sv);
+    case PictureFormat::Gif:
+        return endMarkProblem(bytes, "\x3b"sv);
+    case PictureFormat::Png: // libpng reports a cut-short file itself
+    case PictureFormat::Unknown:
+        break;
+    }
+    return {};
+}
+
+DecodedPicture decodePicture(const QByteArray &bytes)
+{
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (bytes.isEmpty())
+        return {{}, QStringLiteral("the file is empty")};
+    if (bytes.size() > PictureLimits::MaxFileBytes)
+        return {{}, QStringLiteral("it is larger than %1 bytes, the most a picture file may be").arg(PictureLimits::MaxFileBytes)};
+    const PictureFormat format = pictureFormatOf(view);
+    if (format == PictureFormat::Unknown)
+        return {{}, QStringLiteral("it is not a BMP, PNG, JPEG or GIF picture")};
+    if (const std::string problem = pictureBytesProblem(view); !problem.empty())
+        return {{}, QString::fromStdString(problem)};
+
+    // Read as what the content is, whatever the file's name says, and by that reader alone.
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, qtFormatName(format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(PictureLimits::ReaderAllocationMegabytes);
+    const QSize announced = reader.size();
+    if (announced.isValid() && !withinLimits(announced))
+        return {{}, QString::fromStdString(tooLarge(announced.width(), std::abs(announced.height())))};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("it cannot be read as a picture: %1").arg(reader.errorString())};
+    if (!withinLimits(image.size()))
+        return {{}, QString::fromStdString(tooLarge(image.width(), image.height()))};
+    return {std::move(image), {}};
+}

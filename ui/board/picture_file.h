@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What a picture file beside the program may be. A real stone is 32 x 32 pixels in about
+// 3 KB; the limits only keep a broken or hostile file from costing time or memory.
+namespace PictureLimits {
+constexpr std::int64_t MaxFileBytes = 1024 * 1024;
+constexpr int MaxSide = 256;
+// Qt's own ceiling on what one image read may allocate, in megabytes.
+constexpr int ReaderAllocationMegabytes = 4;
+} // namespace PictureLimits
+
+// The formats a picture file may be in, told by its first bytes whatever the file is called.
+enum class PictureFormat { Unknown, Bmp, Png, Jpeg, Gif };
+PictureFormat pictureFormatOf(std::string_view bytes);
+
+// Why the bytes cannot hold a whole picture of their format within the limits (a header
+// or data cut short, a size beyond the limits), found without decoding; empty when
+// nothing shows it. Unknown formats are left to the caller.
+std::string pictureBytesProblem(std::string_view bytes);
+
+// A picture decoded from a whole file's bytes, or why it could not be: exactly one of
+// the two is set.
+struct DecodedPicture {
+    QImage image;
+    QString problem;
+};
+DecodedPicture decodePicture(const QByteArray &bytes);
