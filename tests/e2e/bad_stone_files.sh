@@ -25,10 +25,8 @@ for case in missing folder huge_header not_a_picture; do
     frame=$(e2e_wait_window '^Zandrel')
     [ -n "$frame" ] || fail "$case: the Zandrel frame did not appear"
     sleep 0.5
-    e2e_click_menu "$frame" 2 # Start
-    e2e_wait_window 'Playing Board' >/dev/null || fail "$case: Start did not open the board"
-    sleep 0.5
-    read -r left top <<<"$(e2e_board_origin "$frame")" || fail "$case: the board's background was not found"
+    e2e_open_board "$frame"
+    left=$board_left top=$board_top
     e2e_click $(( left + $(px $(( 600 + 1335 / 2 ))) )) $(( top + $(px $(( 1200 + 735 / 2 ))) )) # Get a Stone
 
     box=$(e2e_wait_window '^Zandrel$')

@@ -175,9 +175,8 @@ e2e_click_menu() {
 }
 
 # Chooses "Start" in the frame's menu and finds the board it opens on the screen: sets
-# board_left and board_top to the screen position of the board's client area, the first
-# light-yellow pixels below and right of the frame's corner. The second argument is the
-# program's scale factor (1 unless given).
+# board_left and board_top to the screen position of the board's client area. The second
+# argument is the program's scale factor (1 unless given).
 e2e_open_board() {
     local frame=$1 scale=${2:-1} fx fy shot row x
     read -r fx fy <<<"$(e2e_window_origin "$frame")"
@@ -189,9 +188,5 @@ e2e_open_board() {
     e2e_click "$x" "$row"
     e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
     sleep 0.5
-    e2e_screenshot "$shot"
-    board_top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
-    [ -n "$board_top" ] || fail "the board's background was not found"
-    board_left=$(e2e_find_in_row "$shot" $(( board_top + 5 )) "255,255,192")
-    [ -n "$board_left" ] || fail "the board's background was not found"
+    read -r board_left board_top <<<"$(e2e_board_origin "$frame")" || fail "the board's background was not found"
 }
