@@ -2,6 +2,7 @@
 
 #include "picture_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,20 +19,20 @@ PictureHandle ImagePictureLoader::load(const std::string &path)
 
     const QFileInfo info(name);
     if (!info.exists())
-        throw fail(QStringLiteral("the file does not exist"));
+        throw fail(QCoreApplication::translate("ImagePictureLoader", "the file does not exist"));
     if (info.isDir())
-        throw fail(QStringLiteral("it is a folder, not a file"));
+        throw fail(QCoreApplication::translate("ImagePictureLoader", "it is a folder, not a file"));
     // A pipe or a device would block the read or never end.
     if (!info.isFile())
-        throw fail(QStringLiteral("it is not an ordinary file"));
+        throw fail(QCoreApplication::translate("ImagePictureLoader", "it is not an ordinary file"));
 
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        throw fail(QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
+        throw fail(QCoreApplication::translate("ImagePictureLoader", "it cannot be opened: %1").arg(file.errorString()));
     // One byte past the limit is enough to tell a file that is too large.
     const QByteArray bytes = file.read(PictureLimits::MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw fail(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+        throw fail(QCoreApplication::translate("ImagePictureLoader", "it cannot be read: %1").arg(file.errorString()));
     file.close();
 
     DecodedPicture picture = decodePicture(bytes);

@@ -1,6 +1,7 @@
 #include "picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -17,14 +18,23 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
     return le16(bytes, at) | le16(bytes, at + 2) << 16;
 }
 
-std::string tooLarge(std::int64_t width, std::int64_t height)
+QString translated(const char *text)
 {
-    return "its header says " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels, more than the " + std::to_string(PictureLimits::MaxSide) + " x " +
-           std::to_string(PictureLimits::MaxSide) + " a picture may be";
+    return QCoreApplication::translate("PictureFile", text);
 }
 
-const std::string CutShort = "it ends before the picture's data does";
+QString tooLarge(std::int64_t width, std::int64_t height)
+{
+    return translated(QT_TRANSLATE_NOOP("PictureFile", "its header says %1 x %2 pixels, more than the %3 x %3 a picture may be"))
+        .arg(width)
+        .arg(height)
+        .arg(PictureLimits::MaxSide);
+}
+
+QString cutShort()
+{
+    return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends before the picture's data does"));
+}
 
 // Walks a run-length coded BMP body to its end-of-picture mark; false when the file
 // ends first. Qt decodes a cut-short one without complaint, leaving the rest black.
@@ -52,14 +62,14 @@ bool runLengthDataIsWhole(std::string_view data, bool fourBitPixels)
     return false;
 }
 
-std::string bmpProblem(std::string_view bytes)
+QString bmpProblem(std::string_view bytes)
 {
     constexpr std::size_t FileHeader = 14;
     if (bytes.size() < FileHeader + 4)
-        return "it ends inside the picture's header";
+        return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
     const std::uint32_t infoSize = le32(bytes, FileHeader);
     if (infoSize < 12 || bytes.size() - FileHeader < infoSize)
-        return "it ends inside the picture's header";
+        return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
     const std::uint32_t dataOffset = le32(bytes, 10);
 
     std::int64_t width = 0;
@@ -72,7 +82,7 @@ std::string bmpProblem(std::string_view bytes)
         bitsPerPixel = le16(bytes, 24);
     } else {
         if (infoSize < 20)
-            return "it ends inside the picture's header";
+            return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
         width = std::int32_t(le32(bytes, 18));
         height = std::int32_t(le32(bytes, 22)); // below zero: rows run top-down
         bitsPerPixel = le16(bytes, 28);
@@ -80,11 +90,11 @@ std::string bmpProblem(std::string_view bytes)
     }
     height = std::llabs(height);
     if (width <= 0 || height == 0)
-        return "its header gives no picture size";
+        return translated(QT_TRANSLATE_NOOP("PictureFile", "its header gives no picture size"));
     if (width > PictureLimits::MaxSide || height > PictureLimits::MaxSide)
         return tooLarge(width, height);
     if (dataOffset > bytes.size())
-        return CutShort;
+        return cutShort();
 
     const std::string_view data = bytes.substr(dataOffset);
     constexpr std::uint32_t Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3, AlphaBitFields = 6;
@@ -95,12 +105,12 @@ std::string bmpProblem(std::string_view bytes)
         // Rows padded to four bytes; width and height are small here, so nothing overflows.
         const std::int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
         if (std::int64_t(data.size()) < rowBytes * height)
-            return CutShort;
+            return cutShort();
         return {};
     }
     case RunLength8:
     case RunLength4:
-        return runLengthDataIsWhole(data, compression == RunLength4) ? std::string() : CutShort;
+        return runLengthDataIsWhole(data, compression == RunLength4) ? QString() : cutShort();
     default:
         return {}; // Qt's reader refuses what it does not know.
     }
@@ -108,9 +118,9 @@ std::string bmpProblem(std::string_view bytes)
 
 // A JPEG ends with its end-of-image mark, a GIF with its trailer. The readers of both
 // hand back what they got from a cut-short file, filled out with grey or black.
-std::string endMarkProblem(std::string_view bytes, std::string_view end)
+QString endMarkProblem(std::string_view bytes, std::string_view end)
 {
-    return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end ? std::string() : CutShort;
+    return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end ? QString() : cutShort();
 }
 
 const char *qtFormatName(PictureFormat format)
@@ -151,7 +161,7 @@ PictureFormat pictureFormatOf(std::string_view bytes)
     return PictureFormat::Unknown;
 }
 
-std::string pictureBytesProblem(std::string_view bytes)
+QString pictureBytesProblem(std::string_view bytes)
 {
     using namespace std::string_view_literals;
     switch (pictureFormatOf(bytes)) {
@@ -172,14 +182,14 @@ DecodedPicture decodePicture(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.isEmpty())
-        return {{}, QStringLiteral("the file is empty")};
+        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "the file is empty"))};
     if (bytes.size() > PictureLimits::MaxFileBytes)
-        return {{}, QStringLiteral("it is larger than %1 bytes, the most a picture file may be").arg(PictureLimits::MaxFileBytes)};
+        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it is larger than %1 bytes, the most a picture file may be")).arg(PictureLimits::MaxFileBytes)};
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
-        return {{}, QStringLiteral("it is not a BMP, PNG, JPEG or GIF picture")};
-    if (const std::string problem = pictureBytesProblem(view); !problem.empty())
-        return {{}, QString::fromStdString(problem)};
+        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it is not a BMP, PNG, JPEG or GIF picture"))};
+    if (QString problem = pictureBytesProblem(view); !problem.isEmpty())
+        return {{}, std::move(problem)};
 
     // Read as what the content is, whatever the file's name says, and by that reader alone.
     QByteArray data = bytes;
@@ -190,11 +200,11 @@ DecodedPicture decodePicture(const QByteArray &bytes)
     reader.setAllocationLimit(PictureLimits::ReaderAllocationMegabytes);
     const QSize announced = reader.size();
     if (announced.isValid() && !withinLimits(announced))
-        return {{}, QString::fromStdString(tooLarge(announced.width(), std::abs(announced.height())))};
+        return {{}, tooLarge(announced.width(), std::abs(announced.height()))};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("it cannot be read as a picture: %1").arg(reader.errorString())};
+        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it cannot be read as a picture: %1")).arg(reader.errorString())};
     if (!withinLimits(image.size()))
-        return {{}, QString::fromStdString(tooLarge(image.width(), image.height()))};
+        return {{}, tooLarge(image.width(), image.height())};
     return {std::move(image), {}};
 }

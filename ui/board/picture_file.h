@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // What a picture file beside the program may be. A real stone is 32 x 32 pixels in about
@@ -23,7 +22,7 @@ PictureFormat pictureFormatOf(std::string_view bytes);
 // Why the bytes cannot hold a whole picture of their format within the limits (a header
 // or data cut short, a size beyond the limits), found without decoding; empty when
 // nothing shows it. Unknown formats are left to the caller.
-std::string pictureBytesProblem(std::string_view bytes);
+QString pictureBytesProblem(std::string_view bytes);
 
 // A picture decoded from a whole file's bytes, or why it could not be: exactly one of
 // the two is set.
