@@ -16,16 +16,9 @@ start() {
     e2e_start_program "${as_user[@]}" "$1/zandrel"
 }
 
-# Waits up to 10 s for the program to end; sets status to its exit status. Not in a
-# subshell: only this shell can wait for the program.
 wait_exit() {
-    for _ in $(seq 200); do
-        kill -0 "$E2E_APP" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$E2E_APP" 2>/dev/null && fail "the program did not end"
-    status=0
-    wait "$E2E_APP" || status=$?
+    e2e_wait_program_end
+    status=$E2E_STATUS
 }
 
 # Clicks the middle of a control given in twips from the window's client area.

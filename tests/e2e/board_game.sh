@@ -85,6 +85,7 @@ green_after=$(counter_crop 960)
 e2e_click_menu "$frame" 2 # the board's own "Exit"
 sleep 0.5
 e2e_click_menu "$frame" 4 # the frame's "Exit"
-status=$(e2e_wait_exit)
+e2e_wait_program_end
+status=$E2E_STATUS
 [ "$status" = 0 ] || fail "Exit ended the program with status $status"
 echo "PASS"

@@ -92,6 +92,7 @@ e2e_click_menu "$frame" 1
 e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "Exit did not close the information screen: '$(title)'"
 
 e2e_click_menu "$frame" 4 # the frame's "Exit"
-status=$(e2e_wait_exit)
+e2e_wait_program_end
+status=$E2E_STATUS
 [ "$status" = 0 ] || fail "Exit ended the program with status $status"
 echo "PASS"

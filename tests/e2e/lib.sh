@@ -71,19 +71,16 @@ e2e_start_program() {
     E2E_PIDS="$E2E_PIDS $E2E_APP"
 }
 
-# Waits for the program to end; its exit status lands in E2E_STATUS. Unlike
-# e2e_wait_exit it runs in the test's own shell, the program's parent, so it can wait
-# for a program that is still running.
+# Waits up to 10 s for the program to end; its exit status lands in E2E_STATUS. Call it
+# in the test's own shell, not in $(...): only the program's parent can wait for it.
 e2e_wait_program_end() {
+    for _ in $(seq 200); do
+        kill -0 "$E2E_APP" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$E2E_APP" 2>/dev/null && fail "the program did not end"
     E2E_STATUS=0
     wait "$E2E_APP" || E2E_STATUS=$?
-}
-
-# Waits for the program to end and prints its exit status.
-e2e_wait_exit() {
-    status=0
-    wait "$E2E_APP" || status=$?
-    echo "$status"
 }
 
 # Waits (up to 20 s) for a window whose title matches the pattern; prints its id.

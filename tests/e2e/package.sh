@@ -67,7 +67,8 @@ e2e_screenshot "$shot"
 e2e_click_menu "$frame" 2 # the board's Exit
 sleep 0.5
 e2e_click_menu "$frame" 4 # the frame's Exit
-status=$(e2e_wait_exit)
+e2e_wait_program_end
+status=$E2E_STATUS
 [ "$status" = 0 ] || fail "the installed program ended with status $status"
 
 answer="$home/.local/share/zandrel/agree.dat"
