@@ -1,14 +1,6 @@
 #include "appearance.h"
-#include "clock.h"
-#include "image_picture.h"
-#include "link_opener.h"
-#include "local_files.h"
-#include "mdiform1.h"
-#include "module1.h"
-#include "process_starter.h"
-#include "random_source.h"
-#include "registry.h"
 #include "startup.h"
+#include "system_services.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -33,23 +25,12 @@ int main(int argc, char *argv[])
     setUpAppearance();
 
     // What lives for the whole run: the shared turn state and the platform's services.
-    Module1 shared;
-    SystemClock clock;
-    SeededRandom random;
-    ImagePictureLoader pictures;
-    SystemToolRegistry registry;
-    DetachedProcessStarter processes;
-    DesktopLinkOpener links;
-    LocalFiles files;
-    const ProgramHooks hooks = ProgramHooks::real();
+    SystemServices services;
 
     // The frame is made only once the agreement step lets the run go on.
     std::unique_ptr<MDIForm1> frame;
-    StartUp startUp(files, AgreementPlaces::ofThisProgram(), hooks, [&] {
-        frame = std::make_unique<MDIForm1>(FrameServices{
-            hooks,
-            {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
-            {registry, files, processes, links}});
+    StartUp startUp(services.files, AgreementPlaces::ofThisProgram(), services.hooks, [&] {
+        frame = std::make_unique<MDIForm1>(services.forFrame());
         frame->load();
     });
     startUp.run();

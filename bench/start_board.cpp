@@ -5,11 +5,7 @@
 // It sits beside a copy of the program's files, as the program does.
 
 #include "appearance.h"
-#include "clock.h"
-#include "image_picture.h"
-#include "mdiform1.h"
-#include "module1.h"
-#include "random_source.h"
+#include "system_services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,11 +48,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     setUpAppearance();
 
-    Module1 shared;
-    SystemClock clock;
-    SeededRandom random;
-    ImagePictureLoader pictures;
-    MDIForm1 frame({ProgramHooks::real(), {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()}});
+    SystemServices services;
+    MDIForm1 frame(services.forFrame());
     frame.load();
 
     // Let the frame show, be placed by the window manager and paint before counting.

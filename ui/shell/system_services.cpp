@@ -1,0 +1,10 @@
+#include "system_services.h"
+
+#include <QCoreApplication>
+
+FrameServices SystemServices::forFrame()
+{
+    return {hooks,
+            {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
+            {registry, files, processes, links}};
+}
