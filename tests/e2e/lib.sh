@@ -195,3 +195,37 @@ e2e_open_board() {
     board_left=$(e2e_find_in_row "$shot" $(( board_top + 5 )) "255,255,192")
     [ -n "$board_left" ] || fail "the board's background was not found"
 }
+
+# Clicks the middle of a control given in twips (x y width height) from the top-left of
+# the window's client area.
+e2e_click_control() {
+    local window=$1 ox oy
+    read -r ox oy <<<"$(e2e_window_origin "$window")"
+    e2e_click $(( ox + $(px $(( $2 + $4 / 2 ))) )) $(( oy + $(px $(( $3 + $5 / 2 ))) ))
+}
+
+# Makes the command that runs a program as the unprivileged user "nobody", as a user's
+# session would start it: E2E_AS_USER, to put before the program. Its home is the given
+# folder, made here and owned by that user; its runtime folder lies outside it. Tests run
+# as root, whom permissions do not stop: this user is stopped by them.
+e2e_unprivileged_user() {
+    local home=$1 runtime="$E2E_TMP/nobody-runtime"
+    chmod 711 "$E2E_TMP"
+    mkdir -p "$home" "$runtime"
+    chown nobody: "$home" "$runtime"
+    chmod 700 "$runtime"
+    E2E_AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
+    "${E2E_AS_USER[@]}" xdpyinfo >/dev/null 2>&1 || fail "the unprivileged user may not use the X server $DISPLAY"
+}
+
+# Waits up to 10 s for the program to end; its exit status lands in E2E_STATUS. Fails when
+# it does not end. Not in a subshell: only the test's own shell can wait for the program.
+e2e_wait_end() {
+    for _ in $(seq 200); do
+        kill -0 "$E2E_APP" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$E2E_APP" 2>/dev/null && fail "the program did not end"
+    e2e_wait_program_end
+}
