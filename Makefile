@@ -24,7 +24,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect
 
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := stone_picture
+FUZZ_TARGETS := stone_picture agree_field license_text
 
 .PHONY: run test build deps package test-asan fuzz bench
 

@@ -1,5 +1,6 @@
 #include "local_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,14 +44,26 @@ bool LocalFiles::exists(const QString &path) const
     return QFileInfo::exists(path);
 }
 
-Files::Read LocalFiles::read(const QString &path) const
+Files::Read LocalFiles::read(const QString &path, qint64 limit) const
 {
+    // A pipe would block the opening or the read, a device might never end.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {{}, QCoreApplication::translate("LocalFiles", "it is a folder, not a file")};
+    if (info.exists() && !info.isFile())
+        return {{}, QCoreApplication::translate("LocalFiles", "it is not an ordinary file")};
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    Read result{file.readAll(), {}};
+    // One byte past the limit tells whether the file goes on.
+    Read result{file.read(limit + 1), {}};
     if (file.error() != QFileDevice::NoError)
-        result = {{}, file.errorString()};
+        return {{}, file.errorString()};
+    if (result.bytes.size() > limit) {
+        result.bytes.truncate(limit);
+        result.whole = false;
+    }
     return result;
 }
 
@@ -65,7 +78,10 @@ QString LocalFiles::replace(const QString &path, const QByteArray &bytes)
         file.setDirectWriteFallback(false);
         if (!file.open(QIODevice::WriteOnly))
             error = file.errorString();
-        else if (file.write(bytes) != bytes.size() || !file.commit())
+        // The bytes wait in the file's buffer; commit() writes them out but does not see that
+        // writing fail (a full disk) and would put an empty file in place (QTBUG-75077).
+        // flush() does see it, and the temporary file goes with `file`.
+        else if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
             error = file.errorString();
     }
     if (!error.isEmpty())

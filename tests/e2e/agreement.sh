@@ -16,20 +16,9 @@ start() {
     e2e_start_program "${as_user[@]}" "$1/zandrel"
 }
 
-wait_exit() {
-    e2e_wait_program_end
-    status=$E2E_STATUS
-}
-
-# Clicks the middle of a control given in twips from the window's client area.
-click_control() {
-    window=$1
-    read -r ox oy <<<"$(e2e_window_origin "$window")"
-    e2e_click $(( ox + $(px $(( $2 + $4 / 2 ))) )) $(( oy + $(px $(( $3 + $5 / 2 ))) ))
-}
-click_cancel() { click_control "$1" 4920 7200 1575 615; }
-click_next() { click_control "$1" 2640 7200 1815 615; }
-click_accept() { click_control "$1" 3480 6360 2655 255; }
+click_cancel() { e2e_click_control "$1" 4920 7200 1575 615; }
+click_next() { e2e_click_control "$1" 2640 7200 1815 615; }
+click_accept() { e2e_click_control "$1" 3480 6360 2655 255; }
 
 # True when the file holds exactly these bytes (a printf format).
 holds() {
@@ -53,8 +42,8 @@ first_runs() {
     [ -z "$(xdotool search --onlyvisible --name '^Zandrel' 2>/dev/null || true)" ] || fail "the frame opened before the agreement"
     sleep 0.5
     click_cancel "$license"
-    wait_exit
-    [ "$status" = 0 ] || fail "Cancel ended the program with status $status"
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 0 ] || fail "Cancel ended the program with status $E2E_STATUS"
     holds "$beside" 'no\r\n' || fail "Cancel changed $beside"
     [ "$accepted" = "$beside" ] || [ ! -e "$accepted" ] || fail "Cancel wrote $accepted"
 
@@ -72,8 +61,8 @@ first_runs() {
     [ "$accepted" = "$beside" ] || holds "$beside" 'no\r\n' || fail "accepting changed $beside"
     sleep 0.5
     e2e_click_menu "$frame" 4 # Exit
-    wait_exit
-    [ "$status" = 0 ] || fail "Exit ended the program with status $status"
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
 
     start "$program"
     frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$')
@@ -81,8 +70,8 @@ first_runs() {
     [ -z "$(xdotool search --name '^License$' 2>/dev/null || true)" ] || fail "the third start made the License window"
     sleep 0.5
     e2e_click_menu "$frame" 4
-    wait_exit
-    [ "$status" = 0 ] || fail "Exit ended the program with status $status"
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
 }
 
 e2e_start_display
@@ -118,7 +107,7 @@ band_y=$(( oy + $(px 720) + 2 ))
 [ "$(e2e_pixel "$shot" $(( ox + 627 )) "$band_y")" = "255,255,255" ] || fail "the band does not reach the window's right edge"
 [ "$(e2e_pixel "$shot" $(( ox + $(px 1320) + 100 )) $(( oy + $(px 1440) + 300 )))" = "255,255,255" ] || fail "the text box is not white"
 kill "$E2E_APP"
-wait_exit
+e2e_wait_program_end
 
 # A copy in a writable folder: the answer is written beside the program.
 program=$(e2e_copy_program "$1")
@@ -129,15 +118,10 @@ first_runs "$program" "$program/agree.dat"
 # its own: the answer goes to that user's data folder and is read from there.
 program=$(e2e_copy_program "$1")
 cp "$shipped_answer" "$program/agree.dat"
-chmod 711 "$E2E_TMP"
 chmod -R a+rX,a-w "$program"
 home="$E2E_TMP/home"
-mkdir -p "$home/runtime"
-chown -R nobody: "$home"
-chmod 700 "$home/runtime"
-as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
-    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime")
+e2e_unprivileged_user "$home"
+as_user=("${E2E_AS_USER[@]}")
 "${as_user[@]}" test -w "$program" && fail "the unprivileged user may write $program; the case would prove nothing"
-"${as_user[@]}" xdpyinfo >/dev/null 2>&1 || fail "the unprivileged user may not use the X server $DISPLAY"
 first_runs "$program" "$home/.local/share/zandrel/agree.dat"
 echo "PASS"

@@ -187,3 +187,26 @@ e2e_open_board() {
     sleep 0.5
     read -r board_left board_top <<<"$(e2e_board_origin "$frame")" || fail "the board's background was not found"
 }
+
+# Clicks the middle of a control given in twips (x y width height) from the top-left of
+# the window's client area.
+e2e_click_control() {
+    local window=$1 ox oy
+    read -r ox oy <<<"$(e2e_window_origin "$window")"
+    e2e_click $(( ox + $(px $(( $2 + $4 / 2 ))) )) $(( oy + $(px $(( $3 + $5 / 2 ))) ))
+}
+
+# Makes the command that runs a program as the unprivileged user "nobody", as a user's
+# session would start it: E2E_AS_USER, to put before the program. Its home is the given
+# folder, made here and owned by that user; its runtime folder lies outside it. Tests run
+# as root, whom permissions do not stop: this user is stopped by them.
+e2e_unprivileged_user() {
+    local home=$1 runtime="$E2E_TMP/nobody-runtime"
+    chmod 711 "$E2E_TMP"
+    mkdir -p "$home" "$runtime"
+    chown nobody: "$home" "$runtime"
+    chmod 700 "$runtime"
+    E2E_AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
+    "${E2E_AS_USER[@]}" xdpyinfo >/dev/null 2>&1 || fail "the unprivileged user may not use the X server $DISPLAY"
+}

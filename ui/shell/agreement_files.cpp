@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,10 +37,40 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// Appends one line of the agreement and its CR LF, broken into lines of at most
+// maxLength characters.
+void appendLine(QString &lines, QStringView line, qsizetype maxLength)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    while (line.size() > maxLength) {
+        qsizetype cut = maxLength;
+        for (qsizetype at = maxLength - 1; at >= maxLength / 2; --at) {
+            if (isBlank(line[at])) {
+                cut = at + 1;
+                break;
+            }
+        }
+        if (cut == maxLength && line[cut - 1].isHighSurrogate() && line[cut].isLowSurrogate())
+            --cut;
+        lines += line.first(cut);
+        lines += crlf;
+        line = line.sliced(cut);
+    }
+    lines += line;
+    lines += crlf;
+}
+
 } // namespace
 
 QString AgreementFiles::decodeText(QByteArrayView bytes)
 {
+    // Only a byte-order mark tells UTF-16 or UTF-32 from 8-bit text; broken sequences in
+    // them become replacement characters.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    if (marked && *marked != QStringConverter::Utf8) {
+        QStringDecoder wide(*marked, QStringConverter::Flag::Stateless);
+        return wide(bytes);
+    }
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     return utf8.hasError() ? fromWindows1252(bytes) : text;
@@ -48,13 +79,13 @@ QString AgreementFiles::decodeText(QByteArrayView bytes)
 std::optional<QString> AgreementFiles::firstField(QByteArrayView bytes)
 {
     const QString text = decodeText(bytes);
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isBlank(c) || isLineEnd(c); }))
+        return std::nullopt;
+
     qsizetype at = 0;
     while (at < text.size() && isBlank(text[at]))
         ++at;
-    if (at == text.size())
-        return std::nullopt;
-
-    if (text[at] == u'"') {
+    if (at < text.size() && text[at] == u'"') {
         const qsizetype start = at + 1;
         qsizetype end = start;
         while (end < text.size() && text[end] != u'"' && !isLineEnd(text[end]))
@@ -64,13 +95,15 @@ std::optional<QString> AgreementFiles::firstField(QByteArrayView bytes)
     qsizetype end = at;
     while (end < text.size() && text[end] != u',' && !isLineEnd(text[end]))
         ++end;
+    while (end > at && isBlank(text[end - 1]))
+        --end;
     return text.mid(at, end - at);
 }
 
-QString AgreementFiles::licenseText(QByteArrayView bytes)
+QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLength)
 {
+    maxLineLength = std::max<qsizetype>(maxLineLength, 2);
     const QString text = decodeText(bytes);
-    const QString crlf = QStringLiteral("\r\n");
     QString lines;
     lines.reserve(text.size() + text.size() / 8);
     qsizetype start = 0;
@@ -78,8 +111,7 @@ QString AgreementFiles::licenseText(QByteArrayView bytes)
         qsizetype end = start;
         while (end < text.size() && !isLineEnd(text[end]))
             ++end;
-        lines += QStringView(text).mid(start, end - start);
-        lines += crlf;
+        appendLine(lines, QStringView(text).mid(start, end - start), maxLineLength);
         // CR LF is one line end; a lone CR or a lone LF is one too.
         if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
             ++end;

@@ -57,18 +57,27 @@ void StartUp::run()
     const bool perUser = !m_places.perUserAnswer.isEmpty() && m_files.exists(m_places.perUserAnswer);
     m_answerRead = perUser ? m_places.perUserAnswer : m_places.answer;
 
-    const Files::Read answer = m_files.read(m_answerRead);
+    // The answer is a word at the file's start: what follows it is never read.
+    const Files::Read answer = m_files.read(m_answerRead, AgreementLimits::AnswerBytesRead);
     if (!answer.ok())
         return m_hooks.fail(cannotRead(m_answerRead, answer.error));
     const std::optional<QString> field = AgreementFiles::firstField(answer.bytes);
-    if (!field)
-        return m_hooks.fail(cannotRead(m_answerRead, tr("the file holds nothing to read")));
+    if (!field) {
+        const QString reason = answer.whole ? tr("the file holds nothing to read")
+                                            : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
+        return m_hooks.fail(cannotRead(m_answerRead, reason));
+    }
     if (*field != u"no")
         return m_openFrame();
 
-    const Files::Read license = m_files.read(m_places.license);
+    // The agreement is shown whole or not at all: a text cut short is not the one agreed to.
+    const Files::Read license = m_files.read(m_places.license, AgreementLimits::MaxLicenseBytes);
     if (!license.ok())
         return m_hooks.fail(cannotRead(m_places.license, license.error));
+    if (!license.whole) {
+        return m_hooks.fail(cannotRead(m_places.license, tr("it is larger than %1 bytes, the most an agreement text may be")
+                                                             .arg(AgreementLimits::MaxLicenseBytes)));
+    }
     m_screen = new frmAgree;
     m_screen->load(AgreementFiles::licenseText(license.bytes));
     connect(m_screen, &frmAgree::accepted, this, &StartUp::accept);

@@ -105,7 +105,7 @@ public:
         asked << path;
         return files.contains(path);
     }
-    Read read(const QString &) const override { return {{}, QStringLiteral("not readable here")}; }
+    Read read(const QString &, qint64) const override { return {{}, QStringLiteral("not readable here")}; }
     QString replace(const QString &, const QByteArray &) override { return QStringLiteral("not writable here"); }
 };
 

@@ -16,6 +16,10 @@ private slots:
     void licenseTextEndsEveryLineWithCrLf();
     void textThatIsNotUtf8IsReadAsWindows1252_data();
     void textThatIsNotUtf8IsReadAsWindows1252();
+    void byteOrderMarkTellsWideText_data();
+    void byteOrderMarkTellsWideText();
+    void longLinesAreBrokenForTheTextBox_data();
+    void longLinesAreBrokenForTheTextBox();
 };
 
 void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
@@ -38,7 +42,9 @@ void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
     QTest::newRow("CR LF") << QByteArray("no\r\n") << "no";
     QTest::newRow("lone CR") << QByteArray("no\ryes") << "no";
     QTest::newRow("only the first line") << QByteArray("yes\r\nno\r\n") << "yes";
-    QTest::newRow("trailing blanks kept") << QByteArray("no \r\n") << "no ";
+    QTest::newRow("trailing blanks dropped") << QByteArray("no \t \r\n") << "no";
+    QTest::newRow("blanks before a comma dropped") << QByteArray("no  ,later") << "no";
+    QTest::newRow("blanks inside the word kept") << QByteArray(" n o ") << "n o";
     QTest::newRow("empty first line is an empty field") << QByteArray("\r\nno\r\n") << "";
     QTest::newRow("empty before a comma") << QByteArray(",no") << "";
     QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFno\r\n") << "no";
@@ -59,6 +65,8 @@ void TestAgreementFiles::fileWithNothingToReadHasNoField_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("blanks only") << QByteArray("   \t ");
+    QTest::newRow("only a line end") << QByteArray("\r\n");
+    QTest::newRow("only blanks and line ends") << QByteArray(" \r\n\t\n\r  ");
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
 }
 
@@ -119,6 +127,54 @@ void TestAgreementFiles::textThatIsNotUtf8IsReadAsWindows1252()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QCOMPARE(AgreementFiles::licenseText(bytes), text);
+}
+
+void TestAgreementFiles::byteOrderMarkTellsWideText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFEn\0\xF6\0\xAC\x20\r\0\n\0", 12)
+                                          << QString::fromUtf8("n\xC3\xB6\xE2\x82\xAC\r\n");
+    QTest::newRow("UTF-16 big-endian") << QByteArray("\xFE\xFF\0n\0\xF6\0\n", 8) << QString::fromUtf8("n\xC3\xB6\n");
+    QTest::newRow("UTF-16, a pair of surrogates") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6)
+                                                  << QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("UTF-32 little-endian") << QByteArray("\xFF\xFE\0\0n\0\0\0o\0\0\0", 12) << "no";
+    QTest::newRow("only the mark") << QByteArray("\xFF\xFE") << "";
+}
+
+void TestAgreementFiles::byteOrderMarkTellsWideText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(AgreementFiles::decodeText(bytes), text);
+}
+
+void TestAgreementFiles::longLinesAreBrokenForTheTextBox_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("maxLineLength");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a line at the limit stays whole") << QByteArray("abcd") << 4 << "abcd\r\n";
+    QTest::newRow("one over, no blank: at the limit") << QByteArray("abcde") << 4 << "abcd\r\ne\r\n";
+    QTest::newRow("after the last blank of the second half") << QByteArray("ab cd efgh") << 6 << "ab cd \r\nefgh\r\n";
+    QTest::newRow("a tab is a blank") << QByteArray("abc\tdefg") << 6 << "abc\t\r\ndefg\r\n";
+    QTest::newRow("a blank in the first half is too early") << QByteArray("a bcdefgh") << 6 << "a bcde\r\nfgh\r\n";
+    QTest::newRow("every piece of a long line") << QByteArray("abcdefghij") << 3 << "abc\r\ndef\r\nghi\r\nj\r\n";
+    QTest::newRow("line ends still end lines") << QByteArray("abcdef\nab\r\n") << 4 << "abcd\r\nef\r\nab\r\n";
+    QTest::newRow("a surrogate pair stays whole") << QByteArray("abc\xF0\x9F\x98\x80" "d") << 4
+                                                  << QString::fromUtf8("abc\r\n\xF0\x9F\x98\x80" "d\r\n");
+    QTest::newRow("a limit below 2 counts as 2") << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abc") << 1
+                                                 << QString::fromUtf8("\xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80\r\nab\r\nc\r\n");
+}
+
+void TestAgreementFiles::longLinesAreBrokenForTheTextBox()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, maxLineLength);
+    QFETCH(QString, text);
+    QCOMPARE(AgreementFiles::licenseText(bytes, maxLineLength), text);
 }
 
 QTEST_APPLESS_MAIN(TestAgreementFiles)

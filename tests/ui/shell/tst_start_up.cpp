@@ -33,14 +33,14 @@ public:
 
     bool exists(const QString &path) const override { return contents.count(path) || unreadable.contains(path); }
 
-    Read read(const QString &path) const override
+    Read read(const QString &path, qint64 limit) const override
     {
         if (unreadable.contains(path))
             return {{}, QStringLiteral("Permission denied")};
         const auto found = contents.find(path);
         if (found == contents.end())
             return {{}, QStringLiteral("No such file or directory")};
-        return {found->second, {}};
+        return {found->second.left(limit), {}, found->second.size() <= limit};
     }
 
     QString replace(const QString &path, const QByteArray &bytes) override
@@ -113,8 +113,8 @@ private slots:
     void answerDecidesWhatOpens();
     void agreementShowsEachLineOnce_data();
     void agreementShowsEachLineOnce();
-    void missingOrUnreadableAgreementEndsTheRun_data();
-    void missingOrUnreadableAgreementEndsTheRun();
+    void agreementThatCannotBeShownEndsTheRun_data();
+    void agreementThatCannotBeShownEndsTheRun();
     void agreementIsNotReadWhenTheScreenIsSkipped();
     void acceptingWritesYesAndOpensTheFrame();
     void decliningLeavesTheAnswerByteForByte_data();
@@ -133,21 +133,40 @@ void TestStartUp::answerDecidesWhatOpens_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("reason"); // why the run ends, for an error
 
-    QTest::newRow("no") << true << QByteArray("no") << true << Outcome::Screen;
-    QTest::newRow("No: the comparison keeps case") << true << QByteArray("No") << true << Outcome::Frame;
-    QTest::newRow("yes") << true << QByteArray("yes\r\n") << true << Outcome::Frame;
-    QTest::newRow("leading blanks") << true << QByteArray("  no") << true << Outcome::Screen;
-    QTest::newRow("quoted") << true << QByteArray("\"no\"") << true << Outcome::Screen;
-    QTest::newRow("first of two fields") << true << QByteArray("no,later") << true << Outcome::Screen;
-    QTest::newRow("no with LF") << true << QByteArray("no\n") << true << Outcome::Screen;
-    QTest::newRow("no with CR LF") << true << QByteArray("no\r\n") << true << Outcome::Screen;
-    QTest::newRow("any other word") << true << QByteArray("maybe\r\n") << true << Outcome::Frame;
-    QTest::newRow("empty first line") << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame;
-    QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error;
-    QTest::newRow("blanks only") << true << QByteArray("   ") << true << Outcome::Error;
-    QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error;
-    QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error;
+    const QString nothing = QStringLiteral("the file holds nothing to read");
+    const QByteArray tenMegabytes = QByteArray("Some other program's notes.\r\n").repeated(10 * 1024 * 1024 / 29);
+    QTest::newRow("no") << true << QByteArray("no") << true << Outcome::Screen << "";
+    QTest::newRow("No: the comparison keeps case") << true << QByteArray("No") << true << Outcome::Frame << "";
+    QTest::newRow("yes") << true << QByteArray("yes\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("leading blanks") << true << QByteArray("  no") << true << Outcome::Screen << "";
+    QTest::newRow("padded") << true << QByteArray(" \t no \t \r\n") << true << Outcome::Screen << "";
+    QTest::newRow("quoted") << true << QByteArray("\"no\"") << true << Outcome::Screen << "";
+    QTest::newRow("quoted and padded") << true << QByteArray("  \"no\"  \r\n") << true << Outcome::Screen << "";
+    QTest::newRow("blanks inside the quotes") << true << QByteArray("\" no \"\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("first of two fields") << true << QByteArray("no,later") << true << Outcome::Screen << "";
+    QTest::newRow("a comma first") << true << QByteArray(",no\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("no with LF") << true << QByteArray("no\n") << true << Outcome::Screen << "";
+    QTest::newRow("no with CR LF") << true << QByteArray("no\r\n") << true << Outcome::Screen << "";
+    QTest::newRow("any other word") << true << QByteArray("maybe\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("empty first line") << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("no in UTF-16, as Notepad saves it") << true << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << true
+                                                      << Outcome::Screen << "";
+    QTest::newRow("binary bytes") << true << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\x80", 18) << true
+                                  << Outcome::Frame << "";
+    QTest::newRow("NULs") << true << QByteArray(64, '\0') << true << Outcome::Frame << "";
+    QTest::newRow("no, then NULs") << true << QByteArray("no\0\0", 4) << true << Outcome::Frame << "";
+    QTest::newRow("10 MB of text") << true << tenMegabytes << true << Outcome::Frame << "";
+    QTest::newRow("no, then 10 MB of text") << true << "no\r\n" + tenMegabytes << true << Outcome::Screen << "";
+    QTest::newRow("10 MB of blanks, then no") << true << QByteArray(10 * 1024 * 1024, ' ') + "no" << true << Outcome::Error
+                                              << "its first 4096 bytes hold nothing to read";
+    QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error << nothing;
+    QTest::newRow("blanks only") << true << QByteArray("   ") << true << Outcome::Error << nothing;
+    QTest::newRow("only a line end") << true << QByteArray("\r\n") << true << Outcome::Error << nothing;
+    QTest::newRow("only blanks and line ends") << true << QByteArray(" \n\t\r\n  \r") << true << Outcome::Error << nothing;
+    QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error << "No such file or directory";
+    QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error << "Permission denied";
 }
 
 void TestStartUp::answerDecidesWhatOpens()
@@ -156,6 +175,7 @@ void TestStartUp::answerDecidesWhatOpens()
     QFETCH(QByteArray, answer);
     QFETCH(bool, readable);
     QFETCH(Outcome, outcome);
+    QFETCH(QString, reason);
 
     FakeFiles files = filesWithAnswer(answer);
     if (!present)
@@ -171,12 +191,7 @@ void TestStartUp::answerDecidesWhatOpens()
     QVERIFY(files.contents == before);
     if (outcome == Outcome::Error) {
         QCOMPARE(run.ends, QList<int>{1});
-        QCOMPARE(run.errors.size(), 1);
-        QVERIFY2(run.errors[0].contains(BesideProgram), qPrintable(run.errors[0]));
-        const QString reason = !present ? "No such file or directory"
-                               : !readable ? "Permission denied"
-                                           : "nothing to read";
-        QVERIFY2(run.errors[0].contains(reason), qPrintable(run.errors[0]));
+        QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(BesideProgram, reason)});
     } else {
         QCOMPARE(run.ends, QList<int>{});
         QCOMPARE(run.errors, QStringList{});
@@ -188,6 +203,8 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     QTest::addColumn<QByteArray>("license");
     QTest::addColumn<QString>("shown");
 
+    // As large as an agreement may be, in lines of 62 characters and CR LF.
+    const QByteArray atTheLimit = QByteArray(62, 'x').append("\r\n").repeated(1024 * 1024 / 64);
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
     QTest::newRow("LF only") << QByteArray("one\ntwo\nthree\n") << "one\ntwo\nthree\n";
@@ -195,6 +212,17 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     QTest::newRow("no line end at the end") << QByteArray("one\n\ntwo") << "one\n\ntwo\n";
     QTest::newRow("Windows-1252") << QByteArray("\x93" "Fair play\x94 \x96 caf\xE9\r\n")
                                   << QString::fromUtf8("\xE2\x80\x9C" "Fair play\xE2\x80\x9D \xE2\x80\x93 caf\xC3\xA9\n");
+    QTest::newRow("UTF-16, as Notepad saves it") << QByteArray("\xFF\xFEo\0n\0e\0\r\0\n\0t\0w\0o\0", 18)
+                                                << "one\ntwo\n";
+    QTest::newRow("NUL bytes") << QByteArray("one\0two\r\n\0", 10) << QStringLiteral("one%1two\n%1\n").arg(QChar(0));
+    QTest::newRow("binary bytes") << QByteArray("\x01\x7F\xFF\x80\x00\x9D", 6)
+                                  << QString::fromUtf8("\x01\x7F\xC3\xBF\xE2\x82\xAC\x00\xC2\x9D\n", 11);
+    QTest::newRow("one very long line, broken at the limit")
+        << QByteArray(25000, 'a') << QString(10000, u'a') + u'\n' + QString(10000, u'a') + u'\n' + QString(5000, u'a') + u'\n';
+    QTest::newRow("one very long line of words, broken after a blank")
+        << QByteArray("words ").repeated(1700)
+        << QStringLiteral("words ").repeated(1666) + u'\n' + QStringLiteral("words ").repeated(34) + u'\n';
+    QTest::newRow("exactly as large as an agreement may be") << atTheLimit << QString::fromLatin1(atTheLimit).replace("\r\n", "\n");
 }
 
 void TestStartUp::agreementShowsEachLineOnce()
@@ -210,31 +238,39 @@ void TestStartUp::agreementShowsEachLineOnce()
     QCOMPARE(run.agreementShown(), shown);
 }
 
-void TestStartUp::missingOrUnreadableAgreementEndsTheRun_data()
+void TestStartUp::agreementThatCannotBeShownEndsTheRun_data()
 {
     QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QByteArray>("license");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << false << "No such file or directory";
-    QTest::newRow("unreadable") << true << "Permission denied";
+
+    const QString tooLarge = QStringLiteral("it is larger than 1048576 bytes, the most an agreement text may be");
+    QTest::newRow("missing") << false << true << QByteArray() << "No such file or directory";
+    QTest::newRow("unreadable") << true << false << QByteArray("Play fair.\r\n") << "Permission denied";
+    QTest::newRow("one byte too large") << true << true << QByteArray(1024 * 1024 + 1, 'x') << tooLarge;
+    QTest::newRow("50 MB") << true << true << QByteArray("Play fair.\r\n").repeated(50 * 1024 * 1024 / 12) << tooLarge;
 }
 
-void TestStartUp::missingOrUnreadableAgreementEndsTheRun()
+void TestStartUp::agreementThatCannotBeShownEndsTheRun()
 {
     QFETCH(bool, present);
+    QFETCH(bool, readable);
+    QFETCH(QByteArray, license);
     QFETCH(QString, reason);
 
     FakeFiles files = filesWithAnswer("no\r\n");
-    if (present)
-        files.unreadable << License;
-    else
+    files.contents[License] = license;
+    if (!present)
         files.contents.erase(License);
+    if (!readable)
+        files.unreadable << License;
     const Run run(files);
 
     QVERIFY(!run.screen());
     QCOMPARE(run.framesOpened, 0);
     QCOMPARE(run.ends, QList<int>{1});
-    QCOMPARE(run.errors.size(), 1);
-    QVERIFY2(run.errors[0].contains(License) && run.errors[0].contains(reason), qPrintable(run.errors[0]));
+    QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(License, reason)});
     QCOMPARE(files.writes, 0);
 }
 
