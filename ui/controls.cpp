@@ -22,14 +22,14 @@ void paintText(QWidget *widget, QRgb colour)
     widget->setPalette(palette);
 }
 
-QLabel *placeLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
 {
-    auto *label = new QLabel(spec.text, parent);
-    label->setObjectName(QLatin1String(spec.name));
+    auto *label = new QLabel(layout.text, parent);
+    label->setObjectName(QLatin1String(layout.name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(spec.place);
-    label->setFont(spec.font);
-    label->setAlignment(spec.alignment);
+    label->setGeometry(layout.place);
+    label->setFont(layout.font);
+    label->setAlignment(layout.alignment);
     paintText(label, Colours::WindowText);
     return label;
 }

@@ -7,7 +7,7 @@ class QPushButton;
 
 // A fixed label as the layout gives it: its place, text, font and alignment. Without a
 // background of its own it shows its container's.
-struct LabelSpec {
+struct LabelLayout {
     const char *name;
     QRect place;
     QString text;
@@ -15,7 +15,7 @@ struct LabelSpec {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-QLabel *placeLabel(QWidget *parent, const LabelSpec &spec);
+QLabel *placeLabel(QWidget *parent, const LabelLayout &layout);
 
 // A button at its place. Only in a dialog does Enter press the button that has the focus.
 QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault = false);
