@@ -18,6 +18,14 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
     return le16(bytes, at) | le16(bytes, at + 2) << 16;
 }
 
+std::uint32_t be32(std::string_view bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = value << 8 | std::uint8_t(bytes[at + i]);
+    return value;
+}
+
 QString translated(const char *text)
 {
     return QCoreApplication::translate("PictureFile", text);
@@ -123,6 +131,24 @@ QString endMarkProblem(std::string_view bytes, std::string_view end)
     return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end ? QString() : cutShort();
 }
 
+// A PNG is a run of chunks, each its length, type, data and check, up to the IEND chunk.
+// libpng sets aside what a chunk's length says before it reads the chunk, so a few bytes
+// claiming a chunk of gigabytes would cost that much memory and seconds of clearing it.
+QString pngProblem(std::string_view bytes)
+{
+    constexpr std::size_t Signature = 8;
+    std::size_t at = Signature;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t next = at + 12 + std::uint64_t(be32(bytes, at));
+        if (next > bytes.size())
+            return cutShort();
+        if (bytes.substr(at + 4, 4) == std::string_view("IEND"))
+            return {};
+        at = std::size_t(next);
+    }
+    return cutShort();
+}
+
 const char *qtFormatName(PictureFormat format)
 {
     switch (format) {
@@ -171,7 +197,8 @@ QString pictureBytesProblem(std::string_view bytes)
         return endMarkProblem(bytes, "\xff\xd9"sv);
     case PictureFormat::Gif:
         return endMarkProblem(bytes, "\x3b"sv);
-    case PictureFormat::Png: // libpng reports a cut-short file itself
+    case PictureFormat::Png:
+        return pngProblem(bytes);
     case PictureFormat::Unknown:
         break;
     }

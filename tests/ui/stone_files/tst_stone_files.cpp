@@ -56,6 +56,15 @@ QByteArray greenAs(const char *format)
     return encoded(QImage::fromData(greenStone()), format);
 }
 
+// The green stone as a PNG whose text chunk after the picture says it holds 2 GB: a few
+// bytes that would have libpng set aside that much.
+QByteArray pngClaimingHugeText()
+{
+    QByteArray bytes = greenAs("png").chopped(12); // without IEND
+    bytes += QByteArray::fromHex("7ffffff0") + "tEXt" + "Comment";
+    return bytes;
+}
+
 // The green stone with its header's width and height (little-endian, at 18 and 22) replaced.
 QByteArray greenClaiming(qint32 width, qint32 height)
 {
@@ -194,8 +203,9 @@ void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason_data()
         << QStringLiteral("its header says 300 x 300 pixels, more than the 256 x 256 a picture may be");
     QTest::newRow("larger than a megabyte") << Place::Bytes << green + QByteArray(1024 * 1024, '\0')
         << QStringLiteral("it is larger than 1048576 bytes, the most a picture file may be");
-    QTest::newRow("a truncated PNG") << Place::Bytes << greenAs("png").left(60)
-                                     << QStringLiteral("it cannot be read as a picture: Unable to read image data");
+    QTest::newRow("a truncated PNG") << Place::Bytes << greenAs("png").left(60) << cutShort;
+    QTest::newRow("a PNG without its end chunk") << Place::Bytes << greenAs("png").chopped(12) << cutShort;
+    QTest::newRow("a PNG chunk claiming 2 GB") << Place::Bytes << pngClaimingHugeText() << cutShort;
     QTest::newRow("a truncated JPEG") << Place::Bytes << greenAs("jpeg").chopped(100) << cutShort;
     QTest::newRow("a truncated GIF") << Place::Bytes << fixture("green.gif").chopped(10) << cutShort;
 }
