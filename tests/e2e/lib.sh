@@ -83,9 +83,18 @@ e2e_wait_program_end() {
     wait "$E2E_APP" || E2E_STATUS=$?
 }
 
-# Waits (up to 20 s) for a window whose title matches the pattern; prints its id.
+# Waits (up to 20 s) for a window whose title matches the pattern; prints its id, or fails.
+# xdotool gives up with an X error when a window it is looking at goes away meanwhile
+# (another one closing), so it is asked again until the time is up.
 e2e_wait_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -1
+    local deadline=$(( SECONDS + 20 )) id
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(timeout $(( deadline - SECONDS + 1 )) xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "FAIL: no window titled like '$1' within 20 s" >&2
+    return 1
 }
 
 # Twips to pixels, rounding as the program does (15 twips to a pixel).
