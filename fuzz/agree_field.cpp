@@ -5,6 +5,7 @@
 // a piece of the text's first line without its quotes or the blanks that pad it.
 
 #include "agreement_files.h"
+#include "text_rules.h"
 
 #include <QStringConverter>
 
@@ -14,21 +15,9 @@
 
 namespace {
 
-void require(bool rule)
-{
-    if (!rule)
-        __builtin_trap();
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-bool isLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
+using FuzzRules::isBlank;
+using FuzzRules::isLineEnd;
+using FuzzRules::require;
 
 void checkText(QByteArrayView bytes, const QString &text)
 {

@@ -9,6 +9,7 @@
 // tried on the same file too.
 
 #include "agreement_files.h"
+#include "text_rules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,21 +17,9 @@
 
 namespace {
 
-void require(bool rule)
-{
-    if (!rule)
-        __builtin_trap();
-}
-
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
-bool isLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
+using FuzzRules::isBlank;
+using FuzzRules::isLineEnd;
+using FuzzRules::require;
 
 bool hasBlank(QStringView text)
 {

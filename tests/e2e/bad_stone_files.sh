@@ -22,12 +22,10 @@ for case in missing folder huge_header not_a_picture; do
     "$case" "$program"
     e2e_start_program "$program/zandrel"
 
-    frame=$(e2e_wait_window '^Zandrel')
-    [ -n "$frame" ] || fail "$case: the Zandrel frame did not appear"
-    sleep 0.5
+    e2e_wait_frame "$case: the Zandrel frame did not appear"
     e2e_open_board "$frame"
     left=$board_left top=$board_top
-    e2e_click $(( left + $(px $(( 600 + 1335 / 2 ))) )) $(( top + $(px $(( 1200 + 735 / 2 ))) )) # Get a Stone
+    e2e_click_twips "$left" "$top" 600 1200 1335 735 # Get a Stone
 
     box=$(e2e_wait_window '^Zandrel$')
     [ -n "$box" ] || fail "$case: no message box titled Zandrel"

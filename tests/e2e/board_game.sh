@@ -10,9 +10,7 @@ program=$(e2e_copy_program "$1")
 printf 'yes\r\n' >"$program/agree.dat"
 e2e_start_program "$program/zandrel"
 
-frame=$(e2e_wait_window '^Zandrel')
-[ -n "$frame" ] || fail "the Zandrel frame did not appear"
-sleep 0.5
+e2e_wait_frame
 e2e_open_board "$frame"
 left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"

@@ -10,9 +10,7 @@ printf 'yes\r\n' >"$program/agree.dat"
 QT_SCALE_FACTOR=2 e2e_start_program "$program/zandrel"
 scale=2
 
-frame=$(e2e_wait_window '^Zandrel')
-[ -n "$frame" ] || fail "the Zandrel frame did not appear"
-sleep 0.5
+e2e_wait_frame
 e2e_open_board "$frame" "$scale"
 left=$board_left top=$board_top
 shot="$E2E_TMP/screen.png"

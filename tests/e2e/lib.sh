@@ -97,6 +97,13 @@ e2e_wait_window() {
     return 1
 }
 
+# Waits for the program's frame ("Zandrel", with or without a child's caption) and lets it
+# settle: sets frame to its window id, or fails with the message given.
+e2e_wait_frame() {
+    frame=$(e2e_wait_window '^Zandrel') || fail "${1:-the Zandrel frame did not appear}"
+    sleep 0.5
+}
+
 # Twips to pixels, rounding as the program does (15 twips to a pixel).
 px() {
     echo $(( ($1 * 2 + 15) / 30 ))
@@ -202,7 +209,13 @@ e2e_open_board() {
 e2e_click_control() {
     local window=$1 ox oy
     read -r ox oy <<<"$(e2e_window_origin "$window")"
-    e2e_click $(( ox + $(px $(( $2 + $4 / 2 ))) )) $(( oy + $(px $(( $3 + $5 / 2 ))) ))
+    shift
+    e2e_click_twips "$ox" "$oy" "$@"
+}
+
+# Clicks the middle of a control given in twips (x y width height) from a screen position.
+e2e_click_twips() {
+    e2e_click $(( $1 + $(px $(( $3 + $5 / 2 ))) )) $(( $2 + $(px $(( $4 + $6 / 2 ))) ))
 }
 
 # Makes the command that runs a program as the unprivileged user "nobody", as a user's

@@ -37,24 +37,16 @@ done
 # An ordinary user with a home of its own, who may not write the installed folder.
 e2e_start_display
 home="$E2E_TMP/home"
-mkdir -p "$home/runtime"
-chown -R nobody: "$home"
-chmod 711 "$E2E_TMP"
-chmod 700 "$home/runtime"
-as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
-    env -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime")
-"${as_user[@]}" test -w /usr/lib/zandrel && fail "the unprivileged user may write /usr/lib/zandrel"
-e2e_start_program "${as_user[@]}" zandrel
+e2e_unprivileged_user "$home"
+"${E2E_AS_USER[@]}" test -w /usr/lib/zandrel && fail "the unprivileged user may write /usr/lib/zandrel"
+e2e_start_program "${E2E_AS_USER[@]}" zandrel
 
 license=$(e2e_wait_window '^License$')
 [ -n "$license" ] || fail "the installed program did not show its licence"
 sleep 0.5
-read -r lx ly <<<"$(e2e_window_origin "$license")"
-e2e_click $(( lx + $(px $(( 3480 + 200 ))) )) $(( ly + $(px $(( 6360 + 127 ))) )) # I accept
-e2e_click $(( lx + $(px $(( 2640 + 907 ))) )) $(( ly + $(px $(( 7200 + 307 ))) )) # Next >
-frame=$(e2e_wait_window '^Zandrel')
-[ -n "$frame" ] || fail "accepting did not open the frame"
-sleep 0.5
+e2e_click_control "$license" 3480 6360 2655 255 # I accept
+e2e_click_control "$license" 2640 7200 1815 615 # Next >
+e2e_wait_frame "accepting did not open the frame"
 e2e_open_board "$frame"
 left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"
