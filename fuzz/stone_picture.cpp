@@ -10,6 +10,15 @@
 #include <cstddef>
 #include <cstdint>
 
+// Qt loads its JPEG and GIF readers with dlopen, and their thread-local storage then comes
+// from __tls_get_addr. clang 14's LeakSanitizer, following that, now and then records a
+// bogus block and its check at exit crashes ("Tracer caught signal 11") after a run with
+// many inputs, so it is told not to follow it.
+extern "C" const char *__asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Qt finds its JPEG and GIF readers through the application's plugin paths.
