@@ -40,16 +40,6 @@ accept_and_next() {
     e2e_click_control "$license" 2640 7200 1815 615 # Next >
 }
 
-# The message box, then the end with status 1.
-expect_failure() {
-    box=$(e2e_wait_window '^Zandrel$')
-    [ -n "$box" ] || fail "$case: no message box titled Zandrel"
-    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$case.png"
-    xdotool windowfocus --sync "$box" key Return
-    e2e_wait_program_end
-    [ "$E2E_STATUS" = 1 ] || fail "$case: the program ended with status $E2E_STATUS, not 1"
-}
-
 # agree.dat read-only in a folder the user may write: the mark is kept, and the answer
 # goes to the user's own data folder.
 case=read_only_answer
@@ -79,7 +69,7 @@ printf 'no\r\n' >"$program/agree.dat"
 chmod -R a+rX,a-w "$program"
 before=$(listing "$program" "$home")
 accept_and_next "${E2E_AS_USER[@]}" "$program/zandrel"
-expect_failure
+e2e_expect_error_box "$case"
 [ "$(listing "$program" "$home")" = "$before" ] || fail "$case: the folders were changed"
 echo "$case: message, status 1"
 
@@ -110,7 +100,7 @@ if [ ${#limit[@]} = 0 ]; then
 fi
 before=$(listing "$program" "$home")
 accept_and_next "${limit[@]}" "${E2E_AS_USER[@]}" "$program/zandrel"
-expect_failure
+e2e_expect_error_box "$case"
 [ "$(listing "$program" "$home")" = "$before" ] || fail "$case: the folders were changed"
 echo "$case ($how): message, status 1"
 echo "PASS"

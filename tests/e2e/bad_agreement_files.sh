@@ -42,12 +42,7 @@ run_case() {
     e2e_start_program "${E2E_AS_USER[@]}" "$program/zandrel"
     case $expect in
         message)
-            box=$(e2e_wait_window '^Zandrel$')
-            [ -n "$box" ] || fail "$name: no message box titled Zandrel"
-            [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$name.png"
-            xdotool windowfocus --sync "$box" key Return
-            e2e_wait_program_end
-            [ "$E2E_STATUS" = 1 ] || fail "$name: the program ended with status $E2E_STATUS, not 1"
+            e2e_expect_error_box "$name"
             ;;
         agreement)
             license=$(e2e_wait_window '^License$')

@@ -27,12 +27,7 @@ for case in missing folder huge_header not_a_picture; do
     left=$board_left top=$board_top
     e2e_click_twips "$left" "$top" 600 1200 1335 735 # Get a Stone
 
-    box=$(e2e_wait_window '^Zandrel$')
-    [ -n "$box" ] || fail "$case: no message box titled Zandrel"
-    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/bad-stone-$case.png"
-    xdotool windowfocus --sync "$box" key Return
-    e2e_wait_program_end
-    [ "$E2E_STATUS" = 1 ] || fail "$case: the program ended with status $E2E_STATUS, not 1"
+    e2e_expect_error_box "$case" "bad-stone-$case"
     echo "$case: message box, status 1"
 done
 echo "PASS"

@@ -104,6 +104,18 @@ e2e_wait_frame() {
     sleep 0.5
 }
 
+# Waits for the program's error message box (titled "Zandrel"), saves a screenshot of it
+# as E2E_SHOTS/<shot>.png when E2E_SHOTS is set, presses Enter, and expects the program to
+# end with status 1. The label names the case in failures.
+e2e_expect_error_box() {
+    local label=$1 shot=${2:-$1} box
+    box=$(e2e_wait_window '^Zandrel$') || fail "$label: no message box titled Zandrel"
+    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$shot.png"
+    xdotool windowfocus --sync "$box" key Return
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 1 ] || fail "$label: the program ended with status $E2E_STATUS, not 1"
+}
+
 # Twips to pixels, rounding as the program does (15 twips to a pixel).
 px() {
     echo $(( ($1 * 2 + 15) / 30 ))
