@@ -1,4 +1,6 @@
 #include "appearance.h"
+#include "display_failure.h"
+#include "session_bus.h"
 #include "startup.h"
 #include "system_services.h"
 
@@ -10,7 +12,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Without a session bus, none is started for this run: it would outlive the program.
+    SessionBus::keepFromStartingOne();
+    // Without a display, a plain message and status 1 instead of Qt's abort().
+    DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
+    displayFailure.stopWatching();
     // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brindlemoor.Zandrel"));

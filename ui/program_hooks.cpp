@@ -1,6 +1,8 @@
 #include "program_hooks.h"
 
 #include "app_title.h"
+#include "breakable_text.h"
+#include "window_placement.h"
 
 #include <QMessageBox>
 
@@ -11,7 +13,11 @@ namespace {
 
 void messageBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, ApplicationTitle, text, QMessageBox::Ok);
+    // The text is shown as it is, never as markup (a file name may hold "<b>"), and a long
+    // file name wraps within itself; the box stays whole on the screen.
+    QMessageBox box(icon, ApplicationTitle, BreakableText::anywhereInLongStretches(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    WindowPlacement::centreOnScreen(&box);
     box.exec();
 }
 

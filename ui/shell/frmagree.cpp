@@ -5,13 +5,11 @@
 #include "fonts.h"
 #include "option_button.h"
 #include "twips.h"
+#include "window_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QWindow>
 
 frmAgree::frmAgree(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
@@ -66,7 +64,7 @@ frmAgree::frmAgree(QWidget *parent)
     });
     connect(Command2, &QPushButton::clicked, this, &frmAgree::endRequested);
 
-    centreOnScreen();
+    WindowPlacement::centreOnScreen(this);
 }
 
 void frmAgree::load(const QString &agreement)
@@ -79,27 +77,4 @@ void frmAgree::closeEvent(QCloseEvent *event)
     // The close box leaves no window open, so the run ends.
     event->accept();
     emit endRequested();
-}
-
-void frmAgree::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    // The window manager tells the size of its border only once the window is on the
-    // screen: centre the whole window again then, once.
-    const QWindow *window = windowHandle();
-    if (!m_frameCentred && window && !window->frameMargins().isNull()) {
-        m_frameCentred = true;
-        centreOnScreen();
-    }
-}
-
-void frmAgree::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // move() places the window's outer edge, border included.
-    QRect place(QPoint(0, 0), frameGeometry().size());
-    place.moveCenter(screen->availableGeometry().center());
-    move(place.topLeft());
 }

@@ -28,11 +28,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
-    void centreOnScreen();
-
     QLabel *Label1;
     QLabel *Label2;
     QPlainTextEdit *Text1;
@@ -40,5 +37,4 @@ private:
     OptionButton *Option2;
     QPushButton *Command1;
     QPushButton *Command2;
-    bool m_frameCentred = false;
 };

@@ -1,0 +1,104 @@
+#include "display_failure.h"
+
+#include "app_title.h"
+
+#include <QList>
+#include <QMutex>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QByteArray file;
+    QByteArray function;
+    int line;
+    QString text;
+};
+
+QMutex heldLock;
+QtMessageHandler passOn = nullptr;
+QList<HeldMessage> held;
+
+void passOnHeld()
+{
+    for (const HeldMessage &message : std::as_const(held)) {
+        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+                                         message.category.constData());
+        passOn(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const QMutexLocker lock(&heldLock);
+    if (type != QtFatalMsg) {
+        held.append({type, context.category, context.file, context.function, context.line, text});
+        return;
+    }
+    QStringList lines;
+    for (const HeldMessage &message : std::as_const(held)) {
+        if (const std::optional<QString> line = DisplayFailureReport::explain(message.category.constData(), message.text))
+            lines.append(*line);
+    }
+    if (lines.isEmpty()) {
+        // Not a display that could not be opened: Qt's own words, and its abort().
+        passOnHeld();
+        passOn(type, context, text);
+        return;
+    }
+    std::fputs(qPrintable(lines.join(u'\n') + u'\n'), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+DisplayFailureReport::DisplayFailureReport()
+{
+    passOn = qInstallMessageHandler(holdBack);
+}
+
+DisplayFailureReport::~DisplayFailureReport()
+{
+    stopWatching();
+}
+
+void DisplayFailureReport::stopWatching()
+{
+    if (!m_watching)
+        return;
+    m_watching = false;
+    qInstallMessageHandler(passOn);
+    const QMutexLocker lock(&heldLock);
+    passOnHeld();
+}
+
+std::optional<QString> DisplayFailureReport::explain(const char *category, const QString &message)
+{
+    // Qt's X11 plugin: "could not connect to display :0", or nothing after "display" when
+    // none is set.
+    const QLatin1String noX("could not connect to display");
+    if (category && std::strcmp(category, "qt.qpa.xcb") == 0 && message.startsWith(noX)) {
+        const QString display = message.mid(noX.size()).trimmed();
+        if (display.isEmpty())
+            return QStringLiteral("%1: cannot open a display: DISPLAY is not set").arg(ApplicationTitle);
+        return QStringLiteral("%1: cannot open the display \"%2\"").arg(ApplicationTitle, display);
+    }
+    // Qt's Wayland plugin names no display; the socket is WAYLAND_DISPLAY's, or the
+    // default one.
+    if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
+        QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        if (display.isEmpty())
+            display = QStringLiteral("wayland-0");
+        return QStringLiteral("%1: cannot open the Wayland display \"%2\"").arg(ApplicationTitle, display);
+    }
+    return std::nullopt;
+}
