@@ -93,24 +93,28 @@ every_window_inside() {
     local screen=$1 scale=$2 program=$3 window long deep
     use_screen "$screen"
     export QT_SCALE_FACTOR=$scale
-    local shots=${E2E_SHOTS:+$E2E_SHOTS/$row}
+    # The window's frame inside the screen, and a screenshot of it kept in E2E_SHOTS.
+    look_at() {
+        expect_frame_inside "$1" "$2" $(( scale - 1 ))
+        if [ -n "${E2E_SHOTS:-}" ]; then e2e_screenshot "$E2E_SHOTS/$row-$3.png"; fi
+    }
+    stop_program() {
+        kill "$E2E_APP"
+        wait "$E2E_APP" 2>/dev/null || true
+    }
 
     printf 'no\r\n' >"$program/agree.dat"
     e2e_start_program "$program/zandrel"
     window=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
     sleep 1
-    expect_frame_inside "License screen" "$window" $(( scale - 1 ))
-    [ -n "$shots" ] && e2e_screenshot "$shots-agreement.png"
-    kill "$E2E_APP"
-    wait "$E2E_APP" 2>/dev/null || true
+    look_at "License screen" "$window" agreement
+    stop_program
 
     printf 'yes\r\n' >"$program/agree.dat"
     e2e_start_program "$program/zandrel"
     e2e_wait_frame
-    expect_frame_inside "main frame" "$frame" $(( scale - 1 ))
-    [ -n "$shots" ] && e2e_screenshot "$shots-frame.png"
-    kill "$E2E_APP"
-    wait "$E2E_APP" 2>/dev/null || true
+    look_at "main frame" "$frame" frame
+    stop_program
 
     # A folder name of 250 x's, with no blank or slash to break it at: "Cannot read
     # ".../xxx...xxx/license.txt"".
@@ -122,8 +126,7 @@ every_window_inside() {
     e2e_start_program "$deep/zandrel"
     window=$(e2e_wait_window '^Zandrel$') || fail "no message box for the missing license.txt"
     sleep 1
-    expect_frame_inside "message box" "$window" $(( scale - 1 ))
-    [ -n "$shots" ] && e2e_screenshot "$shots-message.png"
+    look_at "message box" "$window" message
     # Cut off, the name would fill one line at most.
     local lines
     lines=$(lines_of_x "$window" "$scale")

@@ -39,13 +39,24 @@ void passOnHeld()
 void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const QMutexLocker lock(&heldLock);
+    // A developer's QT_FATAL_WARNINGS or QT_FATAL_CRITICALS ends the run right after the
+    // message: it goes on at once, to be seen.
+    const bool endsTheRun = (type == QtWarningMsg && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
+        || (type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"));
+    if (endsTheRun) {
+        passOnHeld();
+        passOn(type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
         held.append({type, context.category, context.file, context.function, context.line, text});
         return;
     }
     QStringList lines;
+    const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     for (const HeldMessage &message : std::as_const(held)) {
-        if (const std::optional<QString> line = DisplayFailureReport::explain(message.category.constData(), message.text))
+        if (const std::optional<QString> line
+            = DisplayFailureReport::explain(message.category.constData(), message.text, waylandDisplay))
             lines.append(*line);
     }
     if (lines.isEmpty()) {
@@ -81,7 +92,8 @@ void DisplayFailureReport::stopWatching()
     passOnHeld();
 }
 
-std::optional<QString> DisplayFailureReport::explain(const char *category, const QString &message)
+std::optional<QString> DisplayFailureReport::explain(const char *category, const QString &message,
+                                                     const QString &waylandDisplay)
 {
     // Qt's X11 plugin: "could not connect to display :0", or nothing after "display" when
     // none is set.
@@ -92,12 +104,9 @@ std::optional<QString> DisplayFailureReport::explain(const char *category, const
             return QStringLiteral("%1: cannot open a display: DISPLAY is not set").arg(ApplicationTitle);
         return QStringLiteral("%1: cannot open the display \"%2\"").arg(ApplicationTitle, display);
     }
-    // Qt's Wayland plugin names no display; the socket is WAYLAND_DISPLAY's, or the
-    // default one.
+    // Qt's Wayland plugin; without WAYLAND_DISPLAY, libwayland tries "wayland-0".
     if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
-        QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-        if (display.isEmpty())
-            display = QStringLiteral("wayland-0");
+        const QString display = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
         return QStringLiteral("%1: cannot open the Wayland display \"%2\"").arg(ApplicationTitle, display);
     }
     return std::nullopt;

@@ -26,8 +26,10 @@ public:
     void stopWatching();
 
     // The line to tell the user when Qt said this while opening its display, if it says
-    // that a display could not be opened.
-    static std::optional<QString> explain(const char *category, const QString &message);
+    // that a display could not be opened. Qt's Wayland plugin names no display: the one
+    // meant is WAYLAND_DISPLAY's, given here.
+    static std::optional<QString> explain(const char *category, const QString &message,
+                                          const QString &waylandDisplay);
 
 private:
     bool m_watching = true;

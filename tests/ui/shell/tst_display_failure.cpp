@@ -3,8 +3,6 @@
 #include <QLoggingCategory>
 #include <QTest>
 
-#include <optional>
-
 namespace {
 
 QStringList passedOn;
@@ -33,53 +31,41 @@ void TestDisplayFailure::namesTheDisplayThatCouldNotBeOpened_data()
 {
     QTest::addColumn<QByteArray>("category");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QString>("waylandDisplay");
     // Empty where the message says nothing of a display that could not be opened.
     QTest::addColumn<QString>("line");
 
     QTest::newRow("an X display that does not answer")
-        << QByteArray("qt.qpa.xcb") << "could not connect to display :987" << QByteArray()
+        << QByteArray("qt.qpa.xcb") << "could not connect to display :987" << QString()
         << "Zandrel: cannot open the display \":987\"";
     QTest::newRow("an X display on another machine")
-        << QByteArray("qt.qpa.xcb") << "could not connect to display gamehost:10.0" << QByteArray()
+        << QByteArray("qt.qpa.xcb") << "could not connect to display gamehost:10.0" << QString()
         << "Zandrel: cannot open the display \"gamehost:10.0\"";
-    QTest::newRow("no X display set") << QByteArray("qt.qpa.xcb") << "could not connect to display " << QByteArray()
+    QTest::newRow("no X display set") << QByteArray("qt.qpa.xcb") << "could not connect to display " << QString()
                                       << "Zandrel: cannot open a display: DISPLAY is not set";
     QTest::newRow("a Wayland display named")
         << QByteArray("default") << "Failed to create wl_display (No such file or directory)"
-        << QByteArray("wayland-7") << "Zandrel: cannot open the Wayland display \"wayland-7\"";
+        << "wayland-7" << "Zandrel: cannot open the Wayland display \"wayland-7\"";
     QTest::newRow("the default Wayland display")
-        << QByteArray("default") << "Failed to create wl_display (No such file or directory)" << QByteArray()
+        << QByteArray("default") << "Failed to create wl_display (No such file or directory)" << QString()
         << "Zandrel: cannot open the Wayland display \"wayland-0\"";
     QTest::newRow("a platform plugin that is not there")
-        << QByteArray("qt.qpa.plugin") << "Could not find the Qt platform plugin \"bogus\" in \"\"" << QByteArray()
+        << QByteArray("qt.qpa.plugin") << "Could not find the Qt platform plugin \"bogus\" in \"\"" << QString()
         << "";
     QTest::newRow("the same words from another part of Qt")
-        << QByteArray("qt.qpa.wayland") << "could not connect to display :0" << QByteArray() << "";
+        << QByteArray("qt.qpa.wayland") << "could not connect to display :0" << QString() << "";
     QTest::newRow("other news of the X plugin")
-        << QByteArray("qt.qpa.xcb") << "X server does not support XInput 2" << QByteArray() << "";
+        << QByteArray("qt.qpa.xcb") << "X server does not support XInput 2" << QString() << "";
 }
 
 void TestDisplayFailure::namesTheDisplayThatCouldNotBeOpened()
 {
     QFETCH(QByteArray, category);
     QFETCH(QString, message);
-    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QString, waylandDisplay);
     QFETCH(QString, line);
 
-    const QByteArray oldWayland = qgetenv("WAYLAND_DISPLAY");
-    const bool waylandWasSet = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    if (waylandDisplay.isEmpty())
-        qunsetenv("WAYLAND_DISPLAY");
-    else
-        qputenv("WAYLAND_DISPLAY", waylandDisplay);
-    const std::optional<QString> explained = DisplayFailureReport::explain(category.constData(), message);
-    if (waylandWasSet)
-        qputenv("WAYLAND_DISPLAY", oldWayland);
-    else
-        qunsetenv("WAYLAND_DISPLAY");
-
-    QCOMPARE(explained.value_or(QString()), line);
+    QCOMPARE(DisplayFailureReport::explain(category.constData(), message, waylandDisplay).value_or(QString()), line);
 }
 
 void TestDisplayFailure::passesOnEverythingQtSaysOnASuccessfulStart()
