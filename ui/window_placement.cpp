@@ -7,11 +7,11 @@
 
 namespace {
 
-// Places its window when it is shown and as its size settles (a message box takes its
-// size only while it is being shown), and once more when it first shows or moves with a
-// border of known size: the window manager adds its border only once the window is on the
-// screen, and until then the window's frame is only its client area. After that the user
-// may move and size it as they like.
+// Places its window when it is shown and as its size settles before it is on the screen (a
+// message box takes its size only while it is being shown), and once more when it first
+// shows or moves with a border of known size: the window manager adds its border only
+// once the window is on the screen, and until then the window's frame is only its client
+// area. After that the user may move and size it as they like.
 class CentreOnScreen final : public QObject
 {
 public:
@@ -39,7 +39,7 @@ public:
                 }
                 break;
             case QEvent::Resize:
-                if (m_shown)
+                if (m_shown && !m_exposed)
                     place();
                 break;
             case QEvent::Move:
@@ -49,6 +49,7 @@ public:
                 break;
             }
         } else if (watched == handle && event->type() == QEvent::Expose) {
+            m_exposed = true;
             placeOnceWithBorder(handle);
         }
         return false;
@@ -84,6 +85,7 @@ private:
 
     QWidget *m_window;
     bool m_shown = false;
+    bool m_exposed = false;
     bool m_placing = false;
     bool m_placedWithBorder = false;
 };
