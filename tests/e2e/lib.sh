@@ -244,3 +244,64 @@ e2e_unprivileged_user() {
         env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
     "${E2E_AS_USER[@]}" xdpyinfo >/dev/null 2>&1 || fail "the unprivileged user may not use the X server $DISPLAY"
 }
+
+# The accessibility bus, as a desktop session has it: a session bus of the test's own
+# (its socket in the test's folder), the accessibility bus launcher and the AT-SPI
+# registry on it, and the program told to speak to them. Settings are kept in memory, and
+# the home and data folders are the test's. Nothing here needs an X server: a Wayland
+# test uses the same steps. Run programs on the bus after this; everything is stopped at
+# exit. Sets E2E_ATSPI to the driver's command.
+e2e_start_accessibility() {
+    local dir="$E2E_TMP/session" address
+    mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache"
+    export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache"
+    export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+    : "${XDG_RUNTIME_DIR:=$E2E_TMP/runtime}"
+    export XDG_RUNTIME_DIR
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus" --print-address=1 >"$dir/address" 2>"$dir/dbus.log" &
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 100); do
+        address=$(head -1 "$dir/address" 2>/dev/null)
+        [ -n "$address" ] && break
+        sleep 0.05
+    done
+    [ -n "$address" ] || fail "the session bus did not start: $(cat "$dir/dbus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+
+    # The launcher starts the accessibility bus; the registry is started on it by the
+    # first program that asks for it, so ask for it here, before the program.
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/launcher.log" 2>&1 &
+    E2E_PIDS="$E2E_PIDS $!"
+    E2E_ATSPI=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py")
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' 2>"$dir/registry.log" ||
+        fail "the accessibility registry did not answer: $(cat "$dir/registry.log" "$dir/launcher.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Starts the driver's listener in the background: every event it hears lands in the
+# given file, one a line ("<event> TAB <role> TAB <name>").
+e2e_listen_accessibility() {
+    "${E2E_ATSPI[@]}" listen "$1" 2>"$1.err" &
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 100); do
+        grep -q '^listening' "$1" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    fail "the accessibility listener did not start: $(cat "$1.err")"
+}
+
+# Waits (up to 10 s) for a line of the file that matches the extended regular expression.
+e2e_wait_line() {
+    local file=$1 pattern=$2
+    for _ in $(seq 200); do
+        grep -Eq -- "$pattern" "$file" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    return 1
+}

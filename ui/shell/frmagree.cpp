@@ -16,7 +16,7 @@
 frmAgree::frmAgree(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
     // or maximise button.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAgree"));
@@ -83,7 +83,7 @@ void frmAgree::closeEvent(QCloseEvent *event)
 
 void frmAgree::moveEvent(QMoveEvent *event)
 {
-    QWidget::moveEvent(event);
+    QDialog::moveEvent(event);
     // The window manager tells the size of its border only once the window is on the
     // screen: centre the whole window again then, once.
     const QWindow *window = windowHandle();
