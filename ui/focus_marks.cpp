@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -37,10 +38,12 @@ namespace FocusMarks {
 
 void install()
 {
+    static QPointer<KeyWatcher> watcher;
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || app->findChild<KeyWatcher *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!app || watcher)
         return;
-    app->installEventFilter(new KeyWatcher(app));
+    watcher = new KeyWatcher(app);
+    app->installEventFilter(watcher);
 }
 
 bool shown(const QWidget *widget)

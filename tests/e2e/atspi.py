@@ -94,17 +94,19 @@ def find(app_name, role, name):
 
 
 def focused(app_name):
+    """The innermost accessible with the focused state: a window that holds the focus
+    reports it too."""
     app = application(app_name)
     if app is None:
         return None
+    found = None
     for accessible in walk(app):
         try:
-            state = accessible.getState()
+            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+                found = accessible
         except Exception:
             continue
-        if state.contains(pyatspi.STATE_FOCUSED):
-            return accessible
-    return None
+    return found
 
 
 def states(accessible):

@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
+#include <QRadioButton>
+
 #include <functional>
 #include <memory>
-#include <QRadioButton>
 
 namespace {
 
@@ -36,6 +38,8 @@ private slots:
     void arrowsMoveToTheNeighbouringSpace_data();
     void arrowsMoveToTheNeighbouringSpace();
     void aWholeGameCanBePlayedWithTheKeyboard();
+    void f10AndAltPutTheKeyboardOnTheMenuBar_data();
+    void f10AndAltPutTheKeyboardOnTheMenuBar();
 };
 
 void KeyboardAccessTest::everyControlHasAnAccessibleName()
@@ -188,6 +192,59 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     QCOMPARE(accessibleName(fixture.space(8)), "Space 8, row 9, column 6, green stone");
     QCOMPARE(accessibleName(fixture.space(33)), "Space 33, row 4, column 0, yellow stone");
     QCOMPARE(fixture.counter("Label3"), "1");
+}
+
+// The frame's menu from the keyboard, the board's own menu as well: F10 (or a lone Alt)
+// puts the keyboard on the first item, the arrows move along the bar, Enter chooses, and
+// Esc or F10 again gives the focus back to where it was.
+void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+}
+
+void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
+{
+    QFETCH(int, key);
+    FrameFixture fixture;
+    fixture.frame.load();
+    fixture.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QMenuBar *bar = fixture.frame.menuBar();
+    auto press = [](Qt::Key k) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, k);
+    };
+    auto active = [bar] { return bar->activeAction() ? bar->activeAction()->text() : QString(); };
+
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(active(), "Help");
+    press(Qt::Key_Right);
+    QCOMPARE(active(), "Start");
+    press(Qt::Key_Return);
+    QVERIFY(fixture.frame.child(ChildKind::Board));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+    QCOMPARE(active(), "");
+
+    // The board's own menu, left with Esc.
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(active(), "Directions");
+    press(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+
+    // Again, and left with the same key; then its "Exit" closes the board.
+    press(Qt::Key(key));
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+    press(Qt::Key(key));
+    press(Qt::Key_Right);
+    QCOMPARE(active(), "Exit");
+    press(Qt::Key_Return);
+    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 }
 
 QTEST_MAIN(KeyboardAccessTest)

@@ -125,10 +125,12 @@ void Form1::buildControls()
         }
     });
     Command2 = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
-    // Reached from anywhere on the board without tabbing past the spaces; the caption
-    // keeps its text, so no letter is underlined.
-    Command2->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
-    Command2->setAccessibleDescription(tr("Shortcut: Alt+G"));
+    // Pressed from anywhere on the board without tabbing past the spaces, and the focus
+    // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
+    // could show it, and with a screen reader running Qt may deliver Alt's release last,
+    // which opens the menu bar.
+    Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Command2->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(Command2, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.NextPlayer(); }))
             m_announcer->announce(Label1->accessibleName());

@@ -125,12 +125,15 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 
 void MDIForm1::toggleMenuKeyboard()
 {
-    // The menu bar has no call for the state Alt puts it in: it watches its window for a
-    // lone Alt pressed and let go, so it is handed one.
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &altUp);
+    // The menu bar has no call for the state Alt puts it in: it watches the keys that
+    // reach its window for a lone Alt pressed and let go, so it is handed one, as the
+    // keyboard would deliver it.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    QKeyEvent query(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    for (QKeyEvent *event : {&query, &down, &up})
+        QCoreApplication::sendEvent(target, event);
 }
 
 ChildWindow *MDIForm1::make(ChildKind kind)
