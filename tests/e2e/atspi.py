@@ -94,18 +94,22 @@ def find(app_name, role, name):
 
 
 def focused(app_name):
-    """The innermost accessible with the focused state: a window that holds the focus
-    reports it too."""
+    """The innermost accessible that has the focus, as a screen reader sees it: a control
+    that can take the focus, or a menu item the keyboard is on. The window that holds the
+    focus, and parts of a control such as a text box's viewport, report the focused state
+    too."""
     app = application(app_name)
     if app is None:
         return None
     found = None
     for accessible in walk(app):
         try:
-            if accessible.getState().contains(pyatspi.STATE_FOCUSED):
-                found = accessible
+            state = accessible.getState()
         except Exception:
             continue
+        if state.contains(pyatspi.STATE_FOCUSED) and (
+                state.contains(pyatspi.STATE_FOCUSABLE) or accessible.getRole() == pyatspi.ROLE_MENU_ITEM):
+            found = accessible
     return found
 
 

@@ -10,6 +10,7 @@ E2E_PIDS=""
 E2E_TMP=$(mktemp -d)
 
 e2e_cleanup() {
+    [ -z "${E2E_ORCA:-}" ] || e2e_stop_screen_reader
     for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null || true; done
     for pid in $E2E_PIDS; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_TMP"
@@ -304,4 +305,64 @@ e2e_wait_line() {
         sleep 0.05
     done
     return 1
+}
+
+# Starts Debian's Orca screen reader on the accessibility bus, with settings of its own in
+# the test's folder and no speech server (nothing is heard; every utterance is logged as a
+# "SPEECH OUTPUT:" line in E2E_SPEECH). Orca writes its log in blocks to a file, so it runs
+# under script(1), writing to a terminal line by line. Orca refuses to start while another
+# Orca of the same user runs anywhere on the machine: wait for that one to end. Call after
+# e2e_start_accessibility.
+e2e_start_screen_reader() {
+    local dir="$E2E_TMP/orca" deadline=$(( SECONDS + 120 ))
+    mkdir -p "$dir/prefs"
+    E2E_SPEECH="$dir/speech.log"
+    while :; do
+        : >"$E2E_SPEECH"
+        SPEECHD_CMD="$dir/no-speech-server" script -qfec "orca -u '$dir/prefs' --debug-file /dev/tty" "$E2E_SPEECH" \
+            </dev/null >"$dir/script.log" 2>&1 &
+        E2E_ORCA=$!
+        E2E_PIDS="$E2E_PIDS $E2E_ORCA"
+        for _ in $(seq 400); do
+            grep -q "SPEECH OUTPUT: 'Screen reader on" "$E2E_SPEECH" && return 0
+            kill -0 "$E2E_ORCA" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$E2E_ORCA" 2>/dev/null || true
+        wait "$E2E_ORCA" 2>/dev/null || true
+        grep -q "Another screen reader process is already running" "$E2E_SPEECH" && [ "$SECONDS" -lt "$deadline" ] &&
+            { sleep 2; continue; }
+        fail "Orca did not start: $(tail -3 "$E2E_SPEECH")"
+    done
+}
+
+# Marks the place in Orca's log after which the next e2e_hear looks.
+e2e_speech_mark() {
+    E2E_SPEECH_SEEN=$(wc -l <"$E2E_SPEECH")
+}
+
+# Waits (up to 20 s) for Orca to say something that matches the extended regular
+# expression, after the last mark; fails with what it said instead.
+e2e_hear() {
+    for _ in $(seq 400); do
+        tail -n +"$(( E2E_SPEECH_SEEN + 1 ))" "$E2E_SPEECH" | grep "SPEECH OUTPUT: '" | grep -Eq -- "$1" && return 0
+        sleep 0.05
+    done
+    fail "Orca did not say '$1'; it said: $(tail -n +"$(( E2E_SPEECH_SEEN + 1 ))" "$E2E_SPEECH" | grep -o "SPEECH OUTPUT: '[^']*'" | tr '\n' ' ')"
+}
+
+# Ends Orca (it stops on the hang-up of its terminal) and waits for it to be gone.
+e2e_stop_screen_reader() {
+    local pids="" more="$E2E_ORCA" pid
+    while [ -n "$more" ]; do
+        pids="$pids $more"
+        more=$(for pid in $more; do pgrep -P "$pid" || true; done)
+    done
+    kill "$E2E_ORCA" 2>/dev/null || true
+    wait "$E2E_ORCA" 2>/dev/null || true
+    for pid in $pids; do
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill "$pid" 2>/dev/null || true
+    done
+    E2E_ORCA=""
 }
