@@ -146,9 +146,7 @@ void FocusMarksTest::aKeyInTheFrameShowsMarksInEveryChildButNotInAnotherWindow()
     frmAgree agreement;
     agreement.show();
     FrameFixture fixture;
-    fixture.frame.load();
-    fixture.frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QVERIFY(fixture.loadActive());
     pressShift();
 
     fixture.choose("Start");

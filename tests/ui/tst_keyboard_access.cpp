@@ -215,9 +215,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
 {
     QFETCH(int, key);
     FrameFixture fixture;
-    fixture.frame.load();
-    fixture.frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QVERIFY(fixture.loadActive());
     QMenuBar *bar = fixture.frame.menuBar();
     auto press = [](Qt::Key k) {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -350,9 +348,7 @@ void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
     QFETCH(QStringList, order);
     QFETCH(int, key);
     FrameFixture fixture;
-    fixture.frame.load();
-    fixture.frame.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QVERIFY(fixture.loadActive());
     fixture.menuItem(menu)->trigger();
     ChildWindow *screen = fixture.frame.child(ChildKind(kind));
     QVERIFY(screen);
