@@ -149,4 +149,5 @@ focus_on "menu item" Exit
 key Return
 e2e_wait_program_end
 [ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
+[ -n "${E2E_SHOTS:-}" ] && cp "$events" "$E2E_SHOTS/keyboard-events.log"
 echo "PASS"

@@ -256,7 +256,7 @@ e2e_start_accessibility() {
     local dir="$E2E_TMP/session" address
     mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache"
     export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache"
-    export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0
+    export GSETTINGS_BACKEND=memory
     : "${XDG_RUNTIME_DIR:=$E2E_TMP/runtime}"
     export XDG_RUNTIME_DIR
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"

@@ -29,6 +29,10 @@ e2e_hear "'I accept terms of the  License\.'"
 e2e_hear "'not selected radio button'"
 press space
 e2e_hear "'selected'"
+press Down
+e2e_hear "'I do not accept terms of the  License\.'"
+press Up
+e2e_hear "'I accept terms of the  License\.'"
 press Tab
 e2e_hear "'Next > push button"
 press Return
