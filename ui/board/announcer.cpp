@@ -7,8 +7,9 @@ namespace {
 QAccessibleInterface *makeNotification(const QString &className, QObject *object)
 {
     auto *announcer = qobject_cast<Announcer *>(object);
-    return announcer && className == QLatin1String("Announcer") ? new QAccessibleWidget(announcer, QAccessible::Notification)
-                                                                : nullptr;
+    if (!announcer || className != QLatin1String("Announcer"))
+        return nullptr;
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
 }
 
 } // namespace

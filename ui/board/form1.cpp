@@ -259,7 +259,8 @@ void Form1::showSpace(int index)
     space->setBackground(fromBgr(EmptySpaceColour));
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
     const Cell cell = CellOf(index);
-    space->setAccessibleName(tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
+    space->setAccessibleName(
+        tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
 }
 
 void Form1::showScores()
