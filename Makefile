@@ -5,11 +5,12 @@ BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
 # Build (with Qt's translation tools), the fonts the layout is measured against, a real X
-# server and a session bus for the end-to-end tests, and the validators of the desktop
-# entry and metainfo.
+# server for the end-to-end tests, the accessibility bus and a screen reader they play
+# through, and the validators of the desktop entry and metainfo.
 DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation fonts-dejavu-core \
-	xvfb xdotool x11-utils imagemagick openbox dbus-daemon \
+	xvfb xdotool x11-utils imagemagick openbox \
+	dbus-daemon at-spi2-core python3-pyatspi orca \
 	desktop-file-utils appstream
 
 # make fuzz: clang with libFuzzer and the sanitizers' runtime.

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Announcements</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
@@ -118,6 +125,10 @@
         <source>Wins for %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shortcut: Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FreeWelcome</name>
@@ -230,6 +241,14 @@
     </message>
     <message>
         <source>the file holds nothing to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its first %1 bytes hold nothing to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

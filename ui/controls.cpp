@@ -1,9 +1,8 @@
 #include "controls.h"
 
 #include "colours.h"
+#include "command_button.h"
 #include "option_button.h"
-
-#include <QPushButton>
 
 void paintBackground(QWidget *widget, QRgb colour)
 {
@@ -36,7 +35,7 @@ QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
 
 QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new CommandButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
     button->setAutoDefault(autoDefault);

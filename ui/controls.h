@@ -17,7 +17,8 @@ struct LabelLayout {
 
 QLabel *placeLabel(QWidget *parent, const LabelLayout &layout);
 
-// A button at its place. Only in a dialog does Enter press the button that has the focus.
+// A button at its place, pressed by Enter or Space while it holds the focus. An "auto
+// default" one is drawn as a dialog's button, with room for the default button's frame.
 QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault = false);
 OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place);
 

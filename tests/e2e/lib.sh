@@ -10,6 +10,7 @@ E2E_PIDS=""
 E2E_TMP=$(mktemp -d)
 
 e2e_cleanup() {
+    [ -z "${E2E_ORCA:-}" ] || e2e_stop_screen_reader
     for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null || true; done
     for pid in $E2E_PIDS; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$E2E_TMP"
@@ -243,4 +244,125 @@ e2e_unprivileged_user() {
     E2E_AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups
         env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime")
     "${E2E_AS_USER[@]}" xdpyinfo >/dev/null 2>&1 || fail "the unprivileged user may not use the X server $DISPLAY"
+}
+
+# The accessibility bus, as a desktop session has it: a session bus of the test's own
+# (its socket in the test's folder), the accessibility bus launcher and the AT-SPI
+# registry on it, and the program told to speak to them. Settings are kept in memory, and
+# the home and data folders are the test's. Nothing here needs an X server: a Wayland
+# test uses the same steps. Run programs on the bus after this; everything is stopped at
+# exit. Sets E2E_ATSPI to the driver's command.
+e2e_start_accessibility() {
+    local dir="$E2E_TMP/session" address
+    mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache"
+    export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache"
+    export GSETTINGS_BACKEND=memory
+    : "${XDG_RUNTIME_DIR:=$E2E_TMP/runtime}"
+    export XDG_RUNTIME_DIR
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus" --print-address=1 >"$dir/address" 2>"$dir/dbus.log" &
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 100); do
+        address=$(head -1 "$dir/address" 2>/dev/null)
+        [ -n "$address" ] && break
+        sleep 0.05
+    done
+    [ -n "$address" ] || fail "the session bus did not start: $(cat "$dir/dbus.log")"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+
+    # The launcher starts the accessibility bus; the registry is started on it by the
+    # first program that asks for it, so ask for it here, before the program.
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$dir/launcher.log" 2>&1 &
+    E2E_PIDS="$E2E_PIDS $!"
+    E2E_ATSPI=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py")
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+        sleep 0.05
+    done
+    /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' 2>"$dir/registry.log" ||
+        fail "the accessibility registry did not answer: $(cat "$dir/registry.log" "$dir/launcher.log")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# Starts the driver's listener in the background: every event it hears lands in the
+# given file, one a line ("<event> TAB <role> TAB <name>").
+e2e_listen_accessibility() {
+    "${E2E_ATSPI[@]}" listen "$1" 2>"$1.err" &
+    E2E_PIDS="$E2E_PIDS $!"
+    for _ in $(seq 100); do
+        grep -q '^listening' "$1" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    fail "the accessibility listener did not start: $(cat "$1.err")"
+}
+
+# Waits (up to 10 s) for a line of the file that matches the extended regular expression.
+e2e_wait_line() {
+    local file=$1 pattern=$2
+    for _ in $(seq 200); do
+        grep -Eq -- "$pattern" "$file" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Starts Debian's Orca screen reader on the accessibility bus, with settings of its own in
+# the test's folder and no speech server (nothing is heard; every utterance is logged as a
+# "SPEECH OUTPUT:" line in E2E_SPEECH). Orca writes its log in blocks to a file, so it runs
+# under script(1), writing to a terminal line by line. Orca refuses to start while another
+# Orca of the same user runs anywhere on the machine: wait for that one to end. Call after
+# e2e_start_accessibility.
+e2e_start_screen_reader() {
+    local dir="$E2E_TMP/orca" deadline=$(( SECONDS + 120 ))
+    mkdir -p "$dir/prefs"
+    E2E_SPEECH="$dir/speech.log"
+    while :; do
+        : >"$E2E_SPEECH"
+        SPEECHD_CMD="$dir/no-speech-server" script -qfec "orca -u '$dir/prefs' --debug-file /dev/tty" "$E2E_SPEECH" \
+            </dev/null >"$dir/script.log" 2>&1 &
+        E2E_ORCA=$!
+        E2E_PIDS="$E2E_PIDS $E2E_ORCA"
+        for _ in $(seq 400); do
+            grep -q "SPEECH OUTPUT: 'Screen reader on" "$E2E_SPEECH" && return 0
+            kill -0 "$E2E_ORCA" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill "$E2E_ORCA" 2>/dev/null || true
+        wait "$E2E_ORCA" 2>/dev/null || true
+        grep -q "Another screen reader process is already running" "$E2E_SPEECH" && [ "$SECONDS" -lt "$deadline" ] &&
+            { sleep 2; continue; }
+        fail "Orca did not start: $(tail -3 "$E2E_SPEECH")"
+    done
+}
+
+# Marks the place in Orca's log after which the next e2e_hear looks.
+e2e_speech_mark() {
+    E2E_SPEECH_SEEN=$(wc -l <"$E2E_SPEECH")
+}
+
+# Waits (up to 20 s) for Orca to say something that matches the extended regular
+# expression, after the last mark; fails with what it said instead.
+e2e_hear() {
+    for _ in $(seq 400); do
+        tail -n +"$(( E2E_SPEECH_SEEN + 1 ))" "$E2E_SPEECH" | grep "SPEECH OUTPUT: '" | grep -Eq -- "$1" && return 0
+        sleep 0.05
+    done
+    fail "Orca did not say '$1'; it said: $(tail -n +"$(( E2E_SPEECH_SEEN + 1 ))" "$E2E_SPEECH" | grep -o "SPEECH OUTPUT: '[^']*'" | tr '\n' ' ')"
+}
+
+# Ends Orca (it stops on the hang-up of its terminal) and waits for it to be gone.
+e2e_stop_screen_reader() {
+    local pids="" more="$E2E_ORCA" pid
+    while [ -n "$more" ]; do
+        pids="$pids $more"
+        more=$(for pid in $more; do pgrep -P "$pid" || true; done)
+    done
+    kill "$E2E_ORCA" 2>/dev/null || true
+    wait "$E2E_ORCA" 2>/dev/null || true
+    for pid in $pids; do
+        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill "$pid" 2>/dev/null || true
+    done
+    E2E_ORCA=""
 }

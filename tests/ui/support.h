@@ -56,6 +56,14 @@ struct FrameFixture {
         frame.resize(1024, 768);
     }
 
+    // Starts the frame as the program does, and makes it the active window, where keys go.
+    bool loadActive()
+    {
+        frame.load();
+        frame.activateWindow();
+        return QTest::qWaitForWindowActive(&frame);
+    }
+
     QStringList menuBarTexts() const
     {
         QStringList texts;

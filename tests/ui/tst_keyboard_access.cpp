@@ -9,9 +9,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
 #include <functional>
 #include <memory>
-#include <QRadioButton>
 
 namespace {
 
@@ -36,6 +40,13 @@ private slots:
     void arrowsMoveToTheNeighbouringSpace_data();
     void arrowsMoveToTheNeighbouringSpace();
     void aWholeGameCanBePlayedWithTheKeyboard();
+    void f10AndAltPutTheKeyboardOnTheMenuBar_data();
+    void f10AndAltPutTheKeyboardOnTheMenuBar();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere();
+    void linksAreTabStopsAfterTheWindowsOwnControls_data();
+    void linksAreTabStopsAfterTheWindowsOwnControls();
 };
 
 void KeyboardAccessTest::everyControlHasAnAccessibleName()
@@ -188,6 +199,173 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     QCOMPARE(accessibleName(fixture.space(8)), "Space 8, row 9, column 6, green stone");
     QCOMPARE(accessibleName(fixture.space(33)), "Space 33, row 4, column 0, yellow stone");
     QCOMPARE(fixture.counter("Label3"), "1");
+}
+
+// The frame's menu from the keyboard, the board's own menu as well: F10 (or a lone Alt)
+// puts the keyboard on the first item, the arrows move along the bar, Enter chooses, and
+// Esc or F10 again gives the focus back to where it was.
+void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+}
+
+void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
+{
+    QFETCH(int, key);
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    QMenuBar *bar = fixture.frame.menuBar();
+    auto press = [](Qt::Key k) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, k);
+    };
+    auto active = [bar] { return bar->activeAction() ? bar->activeAction()->text() : QString(); };
+
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(active(), "Help");
+    press(Qt::Key_Right);
+    QCOMPARE(active(), "Start");
+    press(Qt::Key_Return);
+    QVERIFY(fixture.frame.child(ChildKind::Board));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+    QCOMPARE(active(), "");
+
+    // The board's own menu, left with Esc.
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(active(), "Directions");
+    press(Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+
+    // Again, and left with the same key; then its "Exit" closes the board.
+    press(Qt::Key(key));
+    press(Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
+    press(Qt::Key(key));
+    press(Qt::Key_Right);
+    QCOMPARE(active(), "Exit");
+    press(Qt::Key_Return);
+    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+}
+
+// Every button of every window: Enter, or the keypad's Enter, presses it while it holds
+// the focus, as Space does.
+void KeyboardAccessTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const WindowMaker agreement([](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); });
+    const WindowMaker board([](FakeInfoPlatform &) {
+        static Module1 shared;
+        static FixedClock clock;
+        static ScriptedRandom random;
+        static TestPictureLoader pictures;
+        auto window = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR});
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+    const WindowMaker about([](FakeInfoPlatform &platform) {
+        auto window = std::make_unique<frmAbout>(platform.hooks(), platform.services());
+        window->load();
+        return std::unique_ptr<QWidget>(std::move(window));
+    });
+    const std::vector<std::pair<WindowMaker, QStringList>> buttons{
+        {agreement, {"Command1", "Command2"}},
+        {board, {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8"}},
+        {about, {"cmdOK", "cmdSysInfo"}},
+    };
+    const std::vector<std::pair<const char *, Qt::Key>> keys{{"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+    for (const auto &[make, names] : buttons) {
+        for (const QString &name : names) {
+            for (const auto &[keyName, key] : keys)
+                QTest::addRow("%s, %s", qPrintable(name), keyName) << make << name << int(key);
+        }
+    }
+}
+
+void KeyboardAccessTest::enterPressesTheFocusedButton()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> window = make(platform);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *target = window->findChild<QPushButton *>(button);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QSignalSpy pressed(target, &QAbstractButton::clicked);
+
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(pressed.count(), 1);
+}
+
+// Ctrl+G presses "Get a Stone" from the board without moving the focus, so the player
+// goes on from the same space; the button's description names the keys.
+void KeyboardAccessTest::ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere()
+{
+    BoardFixture fixture;
+    QApplication::setActiveWindow(&fixture.board);
+    fixture.space(40)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.space(40));
+
+    QTest::keyClick(fixture.space(40), Qt::Key_G, Qt::ControlModifier);
+    QTRY_COMPARE(fixture.caption(), "Player:   GREEN");
+    QCOMPARE(QApplication::focusWidget(), fixture.space(40));
+    QTest::keyClick(fixture.space(40), Qt::Key_Space);
+    QCOMPARE(accessibleName(fixture.space(40)), "Space 40, row 5, column 9, green stone");
+
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(fixture.at("Command2"));
+    QVERIFY(button->text(QAccessible::Description).contains("Ctrl+G"));
+    QCOMPARE(fixture.at<QPushButton>("Command2")->text(), "Get a Stone");
+}
+
+// The web links come after each window's own tab order, which stays as it was; Enter or
+// Space on one opens its address as a click does.
+void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("order"); // from the control that has the focus first
+    QTest::addColumn<int>("key");
+    QTest::newRow("general information, Enter") << "Help" << int(ChildKind::GeneralInformation) << QStringList{"lblLink"}
+                                                << int(Qt::Key_Return);
+    QTest::newRow("about box, Space") << "About" << int(ChildKind::About)
+                                      << QStringList{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"} << int(Qt::Key_Space);
+}
+
+void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, kind);
+    QFETCH(QStringList, order);
+    QFETCH(int, key);
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.menuItem(menu)->trigger();
+    ChildWindow *screen = fixture.frame.child(ChildKind(kind));
+    QVERIFY(screen);
+    if (order.size() == 1)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // nothing else takes the focus
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+
+    auto *link = screen->findChild<QWidget *>("lblLink");
+    link->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(fixture.platform.links.opened, QStringList{qobject_cast<QLabel *>(link)->text()});
+    QCOMPARE(fixture.frame.child(ChildKind(kind)), screen);
 }
 
 QTEST_MAIN(KeyboardAccessTest)

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "announcer.h"
 #include "board_outline.h"
 #include "colours.h"
 #include "controls.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -47,6 +49,12 @@ QString colourWord(PlayerColour colour)
     return {};
 }
 
+// What a space holds, as a screen reader says it.
+QString contentWord(const std::optional<Stone> &stone)
+{
+    return stone ? Form1::tr("%1 stone").arg(colourWord(stone->colour)) : Form1::tr("empty");
+}
+
 } // namespace
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
@@ -55,6 +63,7 @@ Form1::Form1(const BoardServices &services, QWidget *parent)
               {services.clock, services.random, services.pictures, services.applicationDirectory}, storedRedStone())
     , mnuDir(new QAction(tr("Directions"), this))
     , mnuExit(new QAction(tr("Exit"), this))
+    , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Playing Board"));
@@ -100,6 +109,7 @@ void Form1::buildControls()
     for (int index = 0; index < SpaceCount; ++index) {
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
+        space->setPressable(true);
         const TwipsRect place = BoardGrid::placeOf(CellOf(index));
         space->setGeometry(Twips::rect(place.x, place.y, place.width, place.height));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
@@ -109,11 +119,22 @@ void Form1::buildControls()
 
     Command1 = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     connect(Command1, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.StartGame(); }))
+        if (withStonePictures([this] { m_turns.StartGame(); })) {
             showBoard();
+            m_announcer->announce(Label1->accessibleName());
+        }
     });
     Command2 = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
-    connect(Command2, &QPushButton::clicked, this, [this] { withStonePictures([this] { m_turns.NextPlayer(); }); });
+    // Pressed from anywhere on the board without tabbing past the spaces, and the focus
+    // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
+    // could show it, and with a screen reader running Qt may deliver Alt's release last,
+    // which opens the menu bar.
+    Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Command2->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (withStonePictures([this] { m_turns.NextPlayer(); }))
+            m_announcer->announce(Label1->accessibleName());
+    });
 
     Picture2 = new PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -127,15 +148,20 @@ void Form1::buildControls()
         addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
         addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
-        connect(addButtons[i], &QPushButton::clicked, this, [this, colour] {
+        connect(addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.AddWin(colour);
             showScores();
+            m_announcer->announce(counters[i]->accessibleName());
         });
     }
     Command8 = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
     connect(Command8, &QPushButton::clicked, this, [this] {
         m_scores.ResetScores();
         showScores();
+        QStringList all;
+        for (const QLabel *counter : counters)
+            all << counter->accessibleName();
+        m_announcer->announce(all.join(QStringLiteral(", ")));
     });
 
     Frame1 = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
@@ -178,6 +204,7 @@ void Form1::clickSpace(int index)
 {
     m_board.PlaceStone(index, m_turns.CurrentStone());
     showSpace(index);
+    m_announcer->announce(contentWord(m_board.stoneAt(index)));
 }
 
 void Form1::stepFrom(int index, int rows, int columns)
@@ -211,7 +238,10 @@ bool Form1::withStonePictures(Step step)
 void Form1::showStone()
 {
     const Stone &stone = m_turns.CurrentStone();
-    Label1->setText(QString::fromStdString(m_turns.caption()));
+    const QString caption = QString::fromStdString(m_turns.caption());
+    Label1->setText(caption);
+    // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
+    Label1->setAccessibleName(caption.simplified());
     Picture2->setPicture(imageOf(stone.picture));
     Picture2->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
 }
@@ -229,11 +259,8 @@ void Form1::showSpace(int index)
     space->setBackground(fromBgr(EmptySpaceColour));
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
     const Cell cell = CellOf(index);
-    space->setAccessibleName(tr("Space %1, row %2, column %3, %4")
-                                 .arg(index)
-                                 .arg(cell.row)
-                                 .arg(cell.column)
-                                 .arg(stone ? tr("%1 stone").arg(colourWord(stone->colour)) : tr("empty")));
+    space->setAccessibleName(
+        tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
 }
 
 void Form1::showScores()

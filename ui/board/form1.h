@@ -8,6 +8,7 @@
 
 #include <array>
 
+class Announcer;
 class BoardOutline;
 class OptionButton;
 class PictureBox;
@@ -65,4 +66,5 @@ private:
     QLabel *Label1;
     QAction *mnuDir;
     QAction *mnuExit;
+    Announcer *m_announcer;
 };

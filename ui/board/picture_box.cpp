@@ -1,15 +1,58 @@
 #include "picture_box.h"
 
 #include "colours.h"
+#include "focus_marks.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// What a screen reader finds: a button that places a stone, or a picture.
+class PictureBoxAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box) {}
+
+    static QAccessibleInterface *make(const QString &className, QObject *object)
+    {
+        auto *box = qobject_cast<PictureBox *>(object);
+        return box && className == QLatin1String("PictureBox") ? new PictureBoxAccessible(box) : nullptr;
+    }
+
+    QAccessible::Role role() const override { return box()->isPressable() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        // The first action is the one a screen reader calls the default.
+        if (box()->isPressable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && box()->isPressable())
+            box()->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
     , m_background(Colours::White)
 {
+    static const bool accessible = (QAccessible::installFactory(&PictureBoxAccessible::make), true);
+    Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -51,6 +94,40 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.setClipRect(inside);
         painter.drawImage(inside.topLeft(), m_picture);
     }
+    if (hasFocus() && FocusMarks::shown(this))
+        drawFocusMark(painter, inside);
+}
+
+void PictureBox::drawFocusMark(QPainter &painter, const QRect &inside) const
+{
+    // Every other pixel of a rectangle one pixel inside the border, each in the inverse
+    // of the colour beneath it, as Windows draws focus: it shows on any picture.
+    const QRect mark = inside.adjusted(1, 1, -1, -1);
+    painter.setClipping(false);
+    auto dot = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            painter.fillRect(x, y, 1, 1, QColor(colourAt(inside, {x, y}) ^ 0x00ffffff));
+    };
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        dot(x, mark.top());
+        dot(x, mark.bottom());
+    }
+    for (int y = mark.top() + 1; y < mark.bottom(); ++y) {
+        dot(mark.left(), y);
+        dot(mark.right(), y);
+    }
+}
+
+QRgb PictureBox::colourAt(const QRect &inside, QPoint point) const
+{
+    const QPoint inPicture = point - inside.topLeft();
+    if (m_picture.valid(inPicture)) {
+        const QRgb pixel = m_picture.pixel(inPicture);
+        // A picture's transparent pixels show the background.
+        if (qAlpha(pixel) == 255)
+            return pixel;
+    }
+    return m_background;
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -5,7 +5,8 @@
 
 // A box that shows a picture over a background colour inside a two-pixel sunken border.
 // The picture is drawn at its own size from the inside's top-left and clipped, never
-// scaled.
+// scaled. While it holds the focus, and once the keyboard has been used in its window, a
+// dotted rectangle inside the border marks it.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,13 @@ public:
     void setBackground(QRgb colour);
     QRgb background() const { return m_background; }
 
+    // A box whose clicks do something offers a screen reader a button's "Press" action;
+    // any other is a picture to it.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+    bool isPressable() const { return m_pressable; }
+    // What a click does, for the screen reader's "Press".
+    void press() { emit clicked(); }
+
 signals:
     // A left click on the box, or Space or Enter while it has the focus.
     void clicked();
@@ -33,7 +41,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void drawFocusMark(QPainter &painter, const QRect &inside) const;
+    // The colour drawn at a point of the inside, as the picture and background leave it.
+    QRgb colourAt(const QRect &inside, QPoint point) const;
+
     QImage m_picture;
     QRgb m_background;
     bool m_pressed = false;
+    bool m_pressable = false;
 };

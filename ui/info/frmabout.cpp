@@ -41,6 +41,8 @@ frmAbout::frmAbout(ProgramHooks hooks, const InfoServices &services, QWidget *pa
     setFixedSize(sizeHint());
     buildControls();
     QWidget::setTabOrder(cmdOK, cmdSysInfo);
+    // The link comes after the box's own controls.
+    QWidget::setTabOrder(cmdSysInfo, lblLink);
 }
 
 QSize frmAbout::sizeHint() const

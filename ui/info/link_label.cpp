@@ -3,13 +3,55 @@
 #include "colours.h"
 #include "controls.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+// A link named by its address, which a screen reader can follow.
+class LinkLabelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit LinkLabelAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    static QAccessibleInterface *make(const QString &className, QObject *object)
+    {
+        auto *link = qobject_cast<LinkLabel *>(object);
+        return link && className == QLatin1String("LinkLabel") ? new LinkLabelAccessible(link) : nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            emit static_cast<LinkLabel *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+} // namespace
 
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(&LinkLabelAccessible::make), true);
+    Q_UNUSED(accessible);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Reached with Tab; a click opens the link but leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LinkLabel::becomeLink(const QString &address)
@@ -37,4 +79,27 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The style's dotted rectangle round the text, shown once the keyboard has been used.
+    QPainter painter(this);
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
 }

@@ -3,7 +3,9 @@
 #include <QLabel>
 
 // A label that becomes a web link: sized to its text, pure blue and underlined, and
-// reporting clicks. What a click opens is up to the window that holds it.
+// reporting clicks. Tab reaches it, and Enter or Space then acts as a click; a screen
+// reader finds a link named by its address. What a click opens is up to the window that
+// holds it.
 class LinkLabel : public QLabel
 {
     Q_OBJECT
@@ -19,8 +21,10 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool m_pressed = false;

@@ -14,7 +14,7 @@
 frmAgree::frmAgree(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
     // or maximise button.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAgree"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class OptionButton;
 class QLabel;
@@ -9,8 +9,9 @@ class QPushButton;
 
 // The agreement screen of a first run: the licence text, "I accept" or "I do not accept",
 // and "Next >" or "Cancel". The program's only window outside the main frame. It decides
-// nothing itself: it tells the start-up what the user chose.
-class frmAgree : public QWidget
+// nothing itself: it tells the start-up what the user chose. A dialog to a screen reader,
+// though a window of its own with no default or cancel button.
+class frmAgree : public QDialog
 {
     Q_OBJECT
 
@@ -19,6 +20,10 @@ public:
 
     // Puts the agreement text into the text box.
     void load(const QString &agreement);
+
+public slots:
+    // Esc does nothing: the screen has no cancel button.
+    void reject() override {}
 
 signals:
     // "Next >" with "I accept" chosen.

@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QShortcut>
 
 MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
     : QMainWindow(parent)
@@ -44,6 +46,8 @@ MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
     item("mnuabout", tr("About"), [this] { open(ChildKind::About); });
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
+    // F10 reaches the menu bar as Alt does, on Windows as on GNOME; a second F10 leaves it.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MDIForm1::toggleMenuKeyboard);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { showMenuOf(m_area->currentSubWindow()); });
 }
@@ -117,6 +121,19 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     // Closing the frame ends the run, as "Exit" does.
     event->accept();
     m_services.hooks.endProgram(0);
+}
+
+void MDIForm1::toggleMenuKeyboard()
+{
+    // The menu bar has no call for the state Alt puts it in: it watches the keys that
+    // reach its window for a lone Alt pressed and let go, so it is handed one, as the
+    // keyboard would deliver it.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    QKeyEvent query(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    for (QKeyEvent *event : {&query, &down, &up})
+        QCoreApplication::sendEvent(target, event);
 }
 
 ChildWindow *MDIForm1::make(ChildKind kind)

@@ -50,6 +50,8 @@ protected:
 private:
     ChildWindow *make(ChildKind kind);
     void showMenuOf(QMdiSubWindow *active);
+    // Puts the keyboard on the menu bar's first item, or takes it back, as Alt does.
+    void toggleMenuKeyboard();
 
     FrameServices m_services;
     QMdiArea *m_area;

@@ -233,6 +233,15 @@ void TestFrmAgree::enterStartsANewLineAndEscapeDoesNothing()
     QTest::keyClick(m_screen, Qt::Key_Escape);
 
     QCOMPARE(text->toPlainText(), QStringLiteral("ab\n\nc"));
+
+    // No default button either: Enter on a chosen option presses nothing.
+    auto *accept = control<QRadioButton>(QStringLiteral("Option1"));
+    accept->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(accept, Qt::Key_Space);
+    QVERIFY(accept->isChecked());
+    QTest::keyClick(accept, Qt::Key_Return);
+    QTest::keyClick(accept, Qt::Key_Escape);
+
     QVERIFY(m_screen->isVisible());
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(ended.count(), 0);

@@ -1,0 +1,153 @@
+#!/bin/bash
+# A keyboard player on the real program, read back over the accessibility bus as a screen
+# reader reads it: the agreement accepted with Tab, Space, Tab, Enter; F10 to the menu; Tab
+# to the information screen's link and Enter (a stub xdg-open records the address); the
+# board opened from the menu; the focus followed from the bus as the arrows move, and on
+# the screen, where the focused space shows a mark and the one it left does not; a stone
+# placed with Space and another with a space's "Press" action; "Get a Stone" pressed with
+# Enter and with Ctrl+G; the names and the announced changes; a message box found as a
+# window; "Exit" from the menu.
+#   keyboard_play.sh <build folder> <the shipped agree.dat>
+. "$(dirname "$0")/lib.sh"
+
+e2e_start_display
+e2e_start_accessibility
+events="$E2E_TMP/events"
+e2e_listen_accessibility "$events"
+
+program=$(e2e_copy_program "$1")
+cp "$2" "$program/agree.dat"
+# The program finds nothing on PATH but a stub xdg-open, which records the address, so
+# "System Info..." has no tool to start and says so.
+stubs="$E2E_TMP/stubs"
+mkdir -p "$stubs"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s/xdg-open.mark"\n' "$E2E_TMP" >"$stubs/xdg-open"
+chmod +x "$stubs/xdg-open"
+PATH="$stubs" e2e_start_program "$program/zandrel"
+
+atspi() { "${E2E_ATSPI[@]}" "$@"; }
+# Expects the focus on that accessible, as the bus tells it.
+focus_on() { atspi wait-focus "$1" "$2" || fail "${3:-the focus is not on $1 '$2'}"; }
+# Expects an event line ("<event> TAB <role> TAB <name>"), an extended regular expression.
+heard() { e2e_wait_line "$events" "$1" || fail "no event like '$1' came; heard: $(tail -5 "$events")"; }
+key() { xdotool key --delay 40 "$@"; }
+
+# The agreement: a dialog named by its title, the focus in the text.
+license=$(e2e_wait_window '^License$') || fail "the License window did not appear"
+xdotool windowfocus --sync "$license"
+atspi wait dialog License || fail "the License window is not a dialog on the bus"
+focus_on text "License Agreement"
+key Tab
+focus_on "radio button" "I accept terms of the  License."
+key space
+heard $'^object:state-changed:checked=1\tradio button\tI accept terms of the  License\\.$'
+key Tab
+focus_on "push button" "Next >"
+key Return
+e2e_wait_frame "Enter on Next > did not accept the agreement"
+[ "$(od -An -c "$program/agree.dat" | tr -s ' ')" = " y e s \r \n" ] || fail "agree.dat does not hold yes"
+
+# F10 to the menu, Enter on "Help", Tab to the link, Enter: the stub gets the address.
+key F10
+focus_on "menu item" Help "F10 did not put the focus on the menu"
+key Return
+e2e_wait_window '^Zandrel - \[Help 1 -- General Information\]$' >/dev/null || fail "Enter on Help did not open it"
+key Tab
+focus_on link "http://brindlemoor.example/kesh/educat.php" "Tab did not reach the link"
+key Return
+for _ in $(seq 100); do [ -s "$E2E_TMP/xdg-open.mark" ] && break; sleep 0.05; done
+[ "$(cat "$E2E_TMP/xdg-open.mark" 2>/dev/null)" = "http://brindlemoor.example/kesh/educat.php" ] ||
+    fail "Enter on the link did not open its address"
+key F10
+focus_on "menu item" Exit "F10 did not reach the information screen's own menu"
+key Return
+e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "the information screen's Exit did not close it"
+
+# "Start" from the menu: the board, with the focus on its first space.
+key F10 Right
+focus_on "menu item" Start
+key Return
+e2e_wait_window '^Zandrel - \[Playing Board\]$' >/dev/null || fail "Enter on Start did not open the board"
+focus_on "push button" "Space 0, row 7, column 4, empty"
+sleep 0.5
+read -r left top <<<"$(e2e_board_origin "$frame")" || fail "the board's background was not found"
+
+# A space's inside, as the screen shows it: a fingerprint of its pixels.
+shot="$E2E_TMP/board.png"
+look() { # row column
+    /usr/bin/convert "$shot" -crop "29x29+$(( left + $(px $(( 3360 + 480 * $2 ))) + 2 ))+$(( top + $(px $(( 1800 + 480 * $1 ))) + 2 ))" \
+        +repage -depth 8 rgb:- | md5sum
+}
+e2e_screenshot "$shot"
+unfocused=$(look 8 6) # space 5: empty, never focused
+marked=$(look 7 4)
+[ "$marked" != "$unfocused" ] || fail "the focused space 0 shows no focus mark"
+key Right
+focus_on "push button" "Space 1, row 7, column 5, empty" "Right did not move the focus to space 1"
+sleep 0.3
+e2e_screenshot "$shot"
+[ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/keyboard-focus.png"
+[ "$(look 7 5)" = "$marked" ] || fail "space 1 does not show the focus mark space 0 showed"
+[ "$(look 7 4)" = "$unfocused" ] || fail "space 0 still shows a mark after the focus left it"
+key Down
+focus_on "push button" "Space 4, row 8, column 5, empty" "Down did not move the focus to space 4"
+
+# Space places the turn's stone; a space's "Press" action does the same without the focus.
+key space
+heard $'^object:property-change:accessible-name\tpush button\tSpace 4, row 8, column 5, red stone$'
+heard $'^object:state-changed:showing=1\tnotification\tred stone$'
+[ "$(atspi actions "push button" "Space 12, row 0, column 4, empty" | head -1)" = Press ] ||
+    fail "a space does not offer Press first"
+atspi do "push button" "Space 12, row 0, column 4, empty" Press || fail "a space's Press action failed"
+heard $'^object:property-change:accessible-name\tpush button\tSpace 12, row 0, column 4, red stone$'
+focus_on "push button" "Space 4, row 8, column 5, red stone" "Press moved the focus"
+
+# Tab past the spaces to "Get a Stone" and press it with Enter: the turn passes to GREEN,
+# and the caption's new name is announced.
+key --repeat 69 Tab
+focus_on "push button" "Get a Stone" "Tab from space 4 did not reach Get a Stone after Start Game"
+[ "$(atspi description "push button" "Get a Stone")" = "Shortcut: Ctrl+G" ] || fail "Get a Stone's description does not name its keys"
+key Return
+heard $'^object:property-change:accessible-name\tlabel\tPlayer: GREEN$'
+heard $'^object:state-changed:showing=1\tnotification\tPlayer: GREEN$'
+atspi find image "Current stone, green" >/dev/null ||
+    fail "the current stone does not say green"
+
+# Back on the board with Shift+Tab, Ctrl+G passes the turn and leaves the focus there.
+key shift+Tab shift+Tab
+focus_on "push button" "Space 71, row 9, column 7, empty"
+key ctrl+g
+heard $'^object:state-changed:showing=1\tnotification\tPlayer: RED$'
+focus_on "push button" "Space 71, row 9, column 7, empty" "Ctrl+G moved the focus"
+atspi find label "Player: RED" >/dev/null || fail "the caption does not read Player: RED"
+
+# The board's own menu: "Exit" closes it. Then "About", "System Info..." with no tool: the
+# message box is a window to a screen reader, and Enter closes it.
+key F10 Right
+focus_on "menu item" Exit
+key Return
+e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "the board's Exit did not close it"
+key F10 Right Right
+focus_on "menu item" About
+key Return
+focus_on "push button" OK "the About box did not take the focus on OK"
+key Tab
+focus_on "push button" "System Info..."
+key Return
+atspi wait alert Zandrel || fail "the message box is not a window on the bus"
+heard $'^window:activate\talert\tZandrel$'
+key Return
+atspi gone alert Zandrel || fail "Enter did not close the message box"
+focus_on "push button" "System Info..."
+key Tab
+focus_on link "http://brindlemoor.example/" "Tab did not reach the About box's link"
+key Escape
+e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "Esc did not close the About box"
+
+key F10 Right Right Right
+focus_on "menu item" Exit
+key Return
+e2e_wait_program_end
+[ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
+[ -n "${E2E_SHOTS:-}" ] && cp "$events" "$E2E_SHOTS/keyboard-events.log"
+echo "PASS"

@@ -1,0 +1,225 @@
+// What a screen reader finds and hears: the roles of the windows and of the board's
+// pictures, a space's "Press" action, the links, and the changes announced as they happen.
+#include "support.h"
+
+#include "announcer.h"
+#include "appearance.h"
+#include "frmabout.h"
+#include "frmagree.h"
+#include "frmhelp.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    return accessible(object)->text(QAccessible::Name);
+}
+
+// What the board announces: each time its notification appears, the text it shows. (On
+// the offscreen platform Qt sends no accessibility events, so the notification itself is
+// watched; the end-to-end test hears the events over the bus.)
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(QWidget *board) : m_announcer(board->findChild<Announcer *>())
+    {
+        if (m_announcer)
+            m_announcer->installEventFilter(this);
+    }
+
+    QStringList heard;
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            heard << nameOf(m_announcer);
+        return false;
+    }
+
+private:
+    Announcer *m_announcer;
+};
+
+} // namespace
+
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpAppearance(); }
+    void windowsAreAnnouncedAsWindows_data();
+    void windowsAreAnnouncedAsWindows();
+    void spacesAreButtonsThatPressAsAClickDoes();
+    void theCurrentStoneIsAPicture();
+    void linksAreNamedByTheirAddressAndFollowed_data();
+    void linksAreNamedByTheirAddressAndFollowed();
+    void changesAreAnnouncedAsTheyHappen_data();
+    void changesAreAnnouncedAsTheyHappen();
+    void theCaptionIsSpokenWithOneBlank();
+};
+
+// A screen reader announces a window by its role and title: the agreement screen is a
+// dialog, a message box an alert (a dialog to a screen reader), the frame a window.
+void ScreenReaderTest::windowsAreAnnouncedAsWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("agreement") << "agreement" << int(QAccessible::Dialog) << "License";
+    QTest::newRow("message box") << "message" << int(QAccessible::AlertMessage) << "Zandrel";
+    QTest::newRow("frame") << "frame" << int(QAccessible::Window) << "Zandrel - [Welcome]";
+}
+
+void ScreenReaderTest::windowsAreAnnouncedAsWindows()
+{
+    QFETCH(QString, window);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QAccessible::Role seen = QAccessible::NoRole;
+    QString seenName;
+    auto look = [&](QWidget *widget) {
+        seen = accessible(widget)->role();
+        seenName = nameOf(widget);
+    };
+    if (window == "agreement") {
+        frmAgree agreement;
+        agreement.show();
+        look(&agreement);
+    } else if (window == "message") {
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                look(box);
+                qobject_cast<QMessageBox *>(box)->accept();
+            }
+        });
+        ProgramHooks::real().showMessage(QStringLiteral("System Information Is Unavailable At This Time"));
+    } else {
+        FrameFixture fixture;
+        fixture.frame.load();
+        look(&fixture.frame);
+    }
+    QCOMPARE(int(seen), role);
+    QCOMPARE(seenName, name);
+}
+
+void ScreenReaderTest::spacesAreButtonsThatPressAsAClickDoes()
+{
+    BoardFixture fixture;
+    QAccessibleInterface *space = accessible(fixture.space(12));
+    QCOMPARE(space->role(), QAccessible::Button);
+    QAccessibleActionInterface *actions = space->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    fixture.clickSpace(13);
+    QCOMPARE(nameOf(fixture.space(12)), "Space 12, row 0, column 4, red stone");
+    QVERIFY(!fixture.space(12)->picture().isNull());
+    QCOMPARE(fixture.space(12)->picture(), fixture.space(13)->picture());
+
+    // Again, after the turn passes: the space takes the stone of the turn, as a click does.
+    fixture.press("Command2");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(nameOf(fixture.space(12)), "Space 12, row 0, column 4, green stone");
+    QVERIFY(fixture.failures.isEmpty());
+}
+
+void ScreenReaderTest::theCurrentStoneIsAPicture()
+{
+    BoardFixture fixture;
+    QAccessibleInterface *stone = accessible(fixture.at("Picture2"));
+    QCOMPARE(stone->role(), QAccessible::Graphic);
+    QVERIFY(!stone->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QCOMPARE(stone->text(QAccessible::Name), "Current stone, red");
+}
+
+void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("general information") << "information" << "http://brindlemoor.example/kesh/educat.php";
+    QTest::newRow("about box") << "about" << "http://brindlemoor.example/";
+}
+
+void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, address);
+    FakeInfoPlatform platform;
+    std::unique_ptr<ChildWindow> screen;
+    if (window == "information")
+        screen = std::make_unique<frmhelp>(platform.links);
+    else
+        screen = std::make_unique<frmAbout>(platform.hooks(), platform.services());
+    screen->load();
+    QAccessibleInterface *link = accessible(screen->findChild<QWidget *>("lblLink"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), address);
+    QVERIFY(link->state().focusable);
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(platform.links.opened, QStringList{address});
+}
+
+// A change is announced as a notification that appears with the new state; the changed
+// control has its new name as well. (A screen reader speaks a changed name only on the
+// control that holds the focus.)
+void ScreenReaderTest::changesAreAnnouncedAsTheyHappen_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a placement") << "Picture1(12)" << "red stone" << "Picture1(12)"
+                                 << "Space 12, row 0, column 4, red stone";
+    QTest::newRow("Get a Stone") << "Command2" << "Player: GREEN" << "Label1" << "Player: GREEN";
+    QTest::newRow("Start Game") << "Command1" << "Player: BLUE" << "Label1" << "Player: BLUE";
+    QTest::newRow("Add") << "Command6" << "Wins for yellow: 2" << "Label5" << "Wins for yellow: 2";
+    QTest::newRow("Reset Scores") << "Command8"
+                                  << "Wins for red: 0, Wins for green: 0, Wins for yellow: 0, Wins for blue: 0"
+                                  << "Label5" << "Wins for yellow: 0";
+}
+
+void ScreenReaderTest::changesAreAnnouncedAsTheyHappen()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, announced);
+    QFETCH(QString, changed);
+    QFETCH(QString, name);
+    BoardFixture fixture;
+    fixture.clock.time = "09:15:04"; // four draws: the last one picks the first player
+    fixture.random.draws = {0.1, 0.2, 0.3, 0.9};
+    fixture.at<QRadioButton>("Option3")->click(); // four players
+    fixture.press("Command6");
+    Announcements announcements(&fixture.board);
+
+    QTest::mouseClick(fixture.at(control), Qt::LeftButton);
+    QCOMPARE(announcements.heard, QStringList{announced});
+    QCOMPARE(accessible(fixture.board.findChild<Announcer *>())->role(), QAccessible::Notification);
+    QCOMPARE(nameOf(fixture.at(changed)), name);
+
+    // The same news again is announced again.
+    QTest::mouseClick(fixture.at(control), Qt::LeftButton);
+    QCOMPARE(announcements.heard.size(), 2);
+}
+
+void ScreenReaderTest::theCaptionIsSpokenWithOneBlank()
+{
+    BoardFixture fixture;
+    QCOMPARE(fixture.caption(), "Player:   RED");
+    QCOMPARE(nameOf(fixture.at("Label1")), "Player: RED");
+}
+
+QTEST_MAIN(ScreenReaderTest)
+#include "tst_screen_reader.moc"

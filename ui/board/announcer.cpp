@@ -1,0 +1,35 @@
+#include "announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface *makeNotification(const QString &className, QObject *object)
+{
+    auto *announcer = qobject_cast<Announcer *>(object);
+    if (!announcer || className != QLatin1String("Announcer"))
+        return nullptr;
+    return new QAccessibleWidget(announcer, QAccessible::Notification);
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool accessible = (QAccessible::installFactory(&makeNotification), true);
+    Q_UNUSED(accessible);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName(tr("Announcements"));
+    hide();
+}
+
+void Announcer::announce(const QString &text)
+{
+    setAccessibleName(text);
+    // A notification is spoken as it appears.
+    hide();
+    show();
+}
