@@ -51,8 +51,7 @@ QString colourWord(PlayerColour colour)
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(services.shared, m_board,
-              {services.clock, services.random, services.pictures, services.applicationDirectory}, storedRedStone())
+    , m_turns(services.shared, m_board, {services.clock, services.random, services.pictures}, storedRedStone())
     , mnuDir(new QAction(tr("Directions"), this))
     , mnuExit(new QAction(tr("Exit"), this))
 {
