@@ -75,6 +75,27 @@ row_odd_byte_folder() {
     stop_program
 }
 
+# Starts the renaming helper on the two names: swapper is its pid. The helper gets the
+# first processor, at a higher priority, and a program started with racer the second, so
+# that the two truly run at once even on a busy machine.
+race() {
+    taskset -c 0 nice -n -10 "$swap_names" "$1" "$2" &
+    swapper=$!
+    E2E_PIDS="$E2E_PIDS $swapper"
+}
+racer=(taskset -c 1)
+[ "$(nproc)" -ge 2 ] || racer=()
+
+# Waits up to 20 s for a window of the program's, looking every 50 ms.
+shown() {
+    local _
+    for _ in $(seq 400); do
+        xdotool search --onlyvisible --name '^Zandrel' >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "$1"
+}
+
 # A named pipe and agree.dat trade names as fast as a helper can rename them while the
 # program starts: each start reads the answer or refuses the pipe, and none waits on it.
 row_pipe_swap_at_start() {
@@ -82,12 +103,10 @@ row_pipe_swap_at_start() {
     program=$(e2e_copy_program "$build")
     printf 'yes\r\n' >"$program/agree.dat"
     mkfifo "$program/other"
-    "$swap_names" "$program/agree.dat" "$program/other" &
-    swapper=$!
-    E2E_PIDS="$E2E_PIDS $swapper"
+    race "$program/agree.dat" "$program/other"
     for i in $(seq "$starts"); do
-        e2e_start_program "$program/zandrel"
-        e2e_wait_window '^Zandrel' >/dev/null || fail "$row: start $i of $starts showed nothing (waiting on the pipe?)"
+        e2e_start_program "${racer[@]}" "$program/zandrel"
+        shown "$row: start $i of $starts showed nothing (waiting on the pipe?)"
         stop_program
     done
     kill "$swapper"
@@ -101,12 +120,10 @@ row_pipe_swap_get_a_stone() {
     program=$(e2e_copy_program "$build")
     printf 'yes\r\n' >"$program/agree.dat"
     mkfifo "$program/other"
-    e2e_start_program "$program/zandrel"
+    e2e_start_program "${racer[@]}" "$program/zandrel"
     e2e_wait_frame "$row: the Zandrel frame did not appear"
     e2e_open_board "$frame"
-    "$swap_names" "$program/stone3.bmp" "$program/other" &
-    swapper=$!
-    E2E_PIDS="$E2E_PIDS $swapper"
+    race "$program/stone3.bmp" "$program/other"
     for i in $(seq "$clicks"); do
         get_a_stone
         sleep 0.1
@@ -115,6 +132,7 @@ row_pipe_swap_get_a_stone() {
     kill "$swapper"
     sleep 0.5
     answer_any_box
+    kill -0 "$E2E_APP" 2>/dev/null || fail "$row: the program ended"
     e2e_click_menu "$frame" 2 # the board's Exit
     e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "$row: the program no longer answers (waiting on the pipe?)"
     stop_program
