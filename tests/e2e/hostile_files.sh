@@ -142,27 +142,26 @@ row_pipe_swap_get_a_stone() {
 # Root is not stopped by a read-only agree.dat, but keeps to its mark: the answer goes to
 # root's own data folder. A writable agree.dat that is replaced keeps its mode.
 row_root_read_only_answer() {
-    local program home
+    local program home mode
     [ "$(id -u)" = 0 ] || { echo "$row: skipped (not run as root)"; return 0; }
-    home="$E2E_TMP/root-home"
-    program=$(e2e_copy_program "$build")
-    printf 'no\r\n' >"$program/agree.dat"
-    chmod 444 "$program/agree.dat"
-    accept_and_next env -u XDG_DATA_HOME HOME="$home" "$program/zandrel"
-    [ "$(state "$program/agree.dat")" = "$(printf 'no\r\n' | md5sum | cut -c1-32) 444" ] ||
-        fail "$row: the read-only agree.dat was changed: $(state "$program/agree.dat")"
-    cmp -s "$home/.local/share/zandrel/agree.dat" <(printf 'yes\r\n') || fail "$row: the answer was not kept in root's data folder"
-    stop_program
-
-    home="$E2E_TMP/root-home-2"
-    program=$(e2e_copy_program "$build")
-    printf 'no\r\n' >"$program/agree.dat"
-    chmod 640 "$program/agree.dat"
-    accept_and_next env -u XDG_DATA_HOME HOME="$home" "$program/zandrel"
-    [ "$(state "$program/agree.dat")" = "$(printf 'yes\r\n' | md5sum | cut -c1-32) 640" ] ||
-        fail "$row: the answer did not replace agree.dat keeping its mode: $(state "$program/agree.dat")"
-    [ ! -e "$home/.local/share/zandrel" ] || fail "$row: an answer was kept for root though agree.dat could be written"
-    stop_program
+    for mode in 444 640; do
+        home="$E2E_TMP/root-home-$mode"
+        program=$(e2e_copy_program "$build")
+        printf 'no\r\n' >"$program/agree.dat"
+        chmod "$mode" "$program/agree.dat"
+        accept_and_next env -u XDG_DATA_HOME HOME="$home" "$program/zandrel"
+        stop_program
+        if [ "$mode" = 444 ]; then
+            [ "$(state "$program/agree.dat")" = "$(printf 'no\r\n' | md5sum | cut -c1-32) 444" ] ||
+                fail "$row: the read-only agree.dat was changed: $(state "$program/agree.dat")"
+            cmp -s "$home/.local/share/zandrel/agree.dat" <(printf 'yes\r\n') ||
+                fail "$row: the answer was not kept in root's data folder"
+        else
+            [ "$(state "$program/agree.dat")" = "$(printf 'yes\r\n' | md5sum | cut -c1-32) $mode" ] ||
+                fail "$row: the answer did not replace agree.dat keeping its mode: $(state "$program/agree.dat")"
+            [ ! -e "$home/.local/share/zandrel" ] || fail "$row: an answer was kept for root though agree.dat could be written"
+        fi
+    done
 }
 
 # A user started without HOME, in a folder it may not write: the answer goes to the data
