@@ -14,7 +14,7 @@ constexpr qsizetype AnswerBytesRead = 4096;
 // An agreement text beyond this is refused rather than shown in part.
 constexpr qsizetype MaxLicenseBytes = 1024 * 1024;
 // A longer line is broken for the text box, which lays out each line as one paragraph, in
-// a time that grows faster than the line: half a second for 10,000 characters of mixed
+// a time that grows faster than the line: 0.6 to 2 s for 10,000 characters of mixed
 // right-to-left and left-to-right text.
 constexpr qsizetype MaxLineLength = 2000;
 // The text box takes seconds to take in hundreds of thousands of short lines.
