@@ -4,10 +4,11 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-# Build (with Qt's translation tools), the fonts the layout is measured against, a real X
-# server for the end-to-end tests, the accessibility bus and a screen reader they play
-# through, and the validators of the desktop entry and metainfo.
-DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+# Build (with Qt's translation tools, and zlib to measure a PNG's packed data), the fonts the
+# layout is measured against, a real X server for the end-to-end tests, the accessibility
+# bus and a screen reader they play through, and the validators of the desktop entry and
+# metainfo.
+DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
 	fonts-liberation fonts-dejavu-core \
 	xvfb xdotool x11-utils imagemagick openbox \
 	dbus-daemon at-spi2-core python3-pyatspi orca \

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
     displayFailure.stopWatching();
-    // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
+    // Also the name of the user's own data folder, ~/.local/share/zandrel.
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.brindlemoor.Zandrel"));
 
@@ -31,12 +31,20 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&ourTexts);
     setUpAppearance();
 
+    // The program's files are found through its own folder, and only there and in the
+    // user's data folder.
+    QString problem;
+    std::optional<FolderFiles> ownFiles = filesOfThisProgram(problem);
+    if (!ownFiles) {
+        ProgramHooks::real().fail(problem);
+        return 1;
+    }
     // What lives for the whole run: the shared turn state and the platform's services.
-    SystemServices services;
+    SystemServices services(std::move(*ownFiles));
 
     // The frame is made only once the agreement step lets the run go on.
     std::unique_ptr<MDIForm1> frame;
-    StartUp startUp(services.files, AgreementPlaces::ofThisProgram(), services.hooks, [&] {
+    StartUp startUp(services.ownFiles, services.hooks, [&] {
         frame = std::make_unique<MDIForm1>(services.forFrame());
         frame->load();
     });

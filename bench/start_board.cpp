@@ -48,7 +48,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
     setUpAppearance();
 
-    SystemServices services;
+    QString problem;
+    std::optional<FolderFiles> ownFiles = filesOfThisProgram(problem);
+    if (!ownFiles) {
+        std::fprintf(stderr, "start_board: %s\n", qPrintable(problem));
+        return 1;
+    }
+    SystemServices services(std::move(*ownFiles));
     MDIForm1 frame(services.forFrame());
     frame.load();
 

@@ -28,12 +28,13 @@ private:
     std::string m_reason;
 };
 
-// Reads picture files; the platform provides it.
+// Reads the picture files beside the program; the platform provides it.
 class PictureLoader
 {
 public:
     virtual ~PictureLoader() = default;
 
-    // Throws PictureLoadError when the file is missing or is not a picture.
-    virtual PictureHandle load(const std::string &path) = 0;
+    // Reads the picture file of that name in the program's folder. Throws PictureLoadError,
+    // naming the file in full, when it is missing or is not a picture.
+    virtual PictureHandle load(const std::string &fileName) = 0;
 };

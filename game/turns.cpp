@@ -42,28 +42,33 @@ void Turns::SetPlayerCount(int count)
 
 void Turns::StartGame()
 {
-    m_shared.CurrentPlayer = 1;
+    std::int16_t first = 1;
     const int draws = secondsOf(m_services.clock.timeText());
     for (int i = 0; i < draws; ++i) {
         const double r = m_services.random.next();
-        m_shared.CurrentPlayer = static_cast<std::int16_t>(std::floor(r * m_shared.PlayerCount) + 1);
+        first = static_cast<std::int16_t>(std::floor(r * m_shared.PlayerCount) + 1);
     }
-    ShowCurrentStone();
+    showStoneOf(first);
     m_board.ClearBoard();
 }
 
 void Turns::NextPlayer()
 {
-    ++m_shared.CurrentPlayer;
-    if (m_shared.CurrentPlayer > m_shared.PlayerCount)
-        m_shared.CurrentPlayer = 1;
-    ShowCurrentStone();
+    const auto next = static_cast<std::int16_t>(m_shared.CurrentPlayer + 1 > m_shared.PlayerCount ? 1 : m_shared.CurrentPlayer + 1);
+    showStoneOf(next);
 }
 
 void Turns::ShowCurrentStone()
 {
-    const PlayerColour colour = playerColour(m_shared.CurrentPlayer);
+    showStoneOf(m_shared.CurrentPlayer);
+}
+
+void Turns::showStoneOf(std::int16_t player)
+{
+    const PlayerColour colour = playerColour(player);
+    // The table's entry starts with the "/" that joins it to the program's folder.
+    PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour).substr(1)));
+    m_shared.CurrentPlayer = player;
     m_caption = captionOf(colour);
-    const std::string path = m_services.applicationDirectory + std::string(stoneFileOf(colour));
-    m_current = Stone{colour, m_services.pictures.load(path)};
+    m_current = Stone{colour, std::move(picture)};
 }

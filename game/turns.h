@@ -17,7 +17,6 @@ public:
         const Clock &clock;
         RandomSource &random;
         PictureLoader &pictures;
-        std::string applicationDirectory;
     };
 
     // Starts with the stored red stone and RED's caption.
@@ -27,9 +26,11 @@ public:
     void OpenBoard();
     void SetPlayerCount(int count);
     // Draws the first player from the clock's seconds, shows its stone, clears the board.
-    // Throws PictureLoadError when the stone file cannot be loaded.
+    // Throws PictureLoadError when the stone file cannot be loaded, and then changes
+    // nothing: the turn, the stone, its caption and the board stay as they were.
     void StartGame();
-    // Passes the turn on, wrapping to RED. Throws PictureLoadError like StartGame.
+    // Passes the turn on, wrapping to RED. Throws PictureLoadError like StartGame, and
+    // then leaves the turn where it was.
     void NextPlayer();
     void ShowCurrentStone();
 
@@ -38,6 +39,10 @@ public:
     const std::string &caption() const { return m_caption; }
 
 private:
+    // Loads the player's stone; only once it is loaded does that player become the current
+    // one, with the stone and its caption.
+    void showStoneOf(std::int16_t player);
+
     Module1 &m_shared;
     Board &m_board;
     Services m_services;

@@ -7,6 +7,4 @@ class LocalFiles : public Files
 {
 public:
     bool exists(const QString &path) const override;
-    Read read(const QString &path, qint64 limit) const override;
-    QString replace(const QString &path, const QByteArray &bytes) override;
 };

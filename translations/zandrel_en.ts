@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AgreementFiles</name>
+    <message>
+        <source>it has more than %1 lines, the most an agreement text may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
@@ -146,29 +157,6 @@
     </message>
 </context>
 <context>
-    <name>ImagePictureLoader</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MDIForm1</name>
     <message>
         <source>Help</source>
@@ -221,6 +209,18 @@
         <source>it cannot be read as a picture: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans, the most a JPEG may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartSysInfo</name>
@@ -249,6 +249,17 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemServices</name>
+    <message>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,6 +31,7 @@ signals:
     // Asks for this window to be closed (its own "Exit" or "OK").
     void closeRequested();
     void closeOtherRequested(ChildKind kind);
-    // Something the window needs went wrong; the frame reports it and ends the run.
+    // Something the window needed went wrong and the window left itself as it was; the
+    // frame tells the user, and the run goes on.
     void failed(const QString &message);
 };

@@ -41,15 +41,18 @@ struct FakePicture final : Picture {
     std::string path;
 };
 
+// Pictures "read" from the program's folder, given here: each remembers its full path.
 class FakePictureLoader final : public PictureLoader
 {
 public:
+    std::string folder = "/games/zandrel";
     std::vector<std::string> loaded;
     std::map<std::string, std::string> failures; // path -> reason
     std::function<void()> onLoad;
 
-    PictureHandle load(const std::string &path) override
+    PictureHandle load(const std::string &fileName) override
     {
+        const std::string path = folder + "/" + fileName;
         loaded.push_back(path);
         if (onLoad)
             onLoad();

@@ -11,7 +11,7 @@ struct Table {
     ScriptedRandom random;
     FakePictureLoader pictures;
     PictureHandle startStone = std::make_shared<FakePicture>("stored red stone");
-    Turns turns{shared, board, {clock, random, pictures, "/games/zandrel"}, startStone};
+    Turns turns{shared, board, {clock, random, pictures}, startStone};
 
     Table() { turns.OpenBoard(); }
 
@@ -35,6 +35,8 @@ private slots:
     void changingTheCountTouchesNothingElse();
     void placingAStoneDoesNotMoveTheTurn();
     void aStoneThatCannotBeLoadedNamesTheFile();
+    void aStoneThatCannotBeLoadedChangesNothing_data();
+    void aStoneThatCannotBeLoadedChangesNothing();
 };
 
 void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles_data()
@@ -207,6 +209,66 @@ void TurnsTest::aStoneThatCannotBeLoadedNamesTheFile()
         QCOMPARE(error.file(), "/games/zandrel/stone3.bmp");
         QCOMPARE(error.reason(), "the file does not exist");
         QVERIFY(std::string(error.what()).find("/games/zandrel/stone3.bmp") != std::string::npos);
+    }
+}
+
+void TurnsTest::aStoneThatCannotBeLoadedChangesNothing_data()
+{
+    QTest::addColumn<bool>("startGame"); // else "Get a Stone"
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("broken"); // the stone file that cannot be loaded
+    QTest::newRow("Get a Stone, RED next") << false << "00" << "stone2.bmp";
+    QTest::newRow("Start Game, RED drawn") << true << "00" << "stone2.bmp";
+    QTest::newRow("Start Game, YELLOW drawn") << true << "01" << "stone4.bmp";
+}
+
+// A game in its middle: BLUE to play of four, stones on the board. Whatever fails, the
+// players find it as it was.
+void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
+{
+    QFETCH(bool, startGame);
+    QFETCH(QString, seconds);
+    QFETCH(QString, broken);
+    Table table;
+    table.turns.SetPlayerCount(4);
+    for (int i = 0; i < 3; ++i)
+        table.turns.NextPlayer();
+    table.board.PlaceStone(9, table.turns.CurrentStone());
+    table.board.PlaceStone(40, table.turns.CurrentStone());
+    table.clock.time = "12:00:" + seconds.toStdString();
+    table.random.draws = {0.6}; // floor(0.6 * 4) + 1: YELLOW
+    const Stone before = table.turns.CurrentStone();
+    table.pictures.failures["/games/zandrel/" + broken.toStdString()] = "it is not a picture";
+
+    bool thrown = false;
+    try {
+        if (startGame)
+            table.turns.StartGame();
+        else
+            table.turns.NextPlayer();
+    } catch (const PictureLoadError &) {
+        thrown = true;
+    }
+
+    QVERIFY(thrown);
+    QCOMPARE(table.current(), PlayerColour::Blue);
+    QCOMPARE(table.shared.PlayerCount, 4);
+    QCOMPARE(table.turns.caption(), "Player:   BLUE");
+    QCOMPARE(table.turns.CurrentStone().colour, PlayerColour::Blue);
+    QCOMPARE(table.turns.CurrentStone().picture, before.picture);
+    QCOMPARE(table.board.stoneAt(9)->picture, before.picture);
+    QCOMPARE(table.board.stoneAt(40)->picture, before.picture);
+
+    // Once the file is mended, the same button goes on from there.
+    table.pictures.failures.clear();
+    if (startGame) {
+        table.random.draws = {0.6};
+        table.turns.StartGame();
+        QCOMPARE(table.current(), seconds == "00" ? PlayerColour::Red : PlayerColour::Yellow);
+        QVERIFY(!table.board.stoneAt(9).has_value());
+    } else {
+        table.turns.NextPlayer();
+        QCOMPARE(table.current(), PlayerColour::Red);
     }
 }
 

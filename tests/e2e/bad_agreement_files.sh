@@ -23,7 +23,8 @@ license_is_50_mb() { yes "Play fair, and let the others play." | head -c 5242880
 # Just under the size limit, in one line without a blank to break it at: the text box's
 # hardest case.
 license_is_one_long_line() { head -c 1000000 /dev/zero | tr '\0' 'w' >"$1/license.txt"; }
-license_is_binary() { head -c 1000000 "$1/zandrel" >"$1/license.txt"; }
+# Half a megabyte: a whole one holds more lines than an agreement may have.
+license_is_binary() { head -c 500000 "$1/zandrel" >"$1/license.txt"; }
 
 # What a file is, to see that it was not changed.
 state() {

@@ -1,8 +1,8 @@
 #!/bin/bash
 # A few stone files broken beside the real program: "Get a Stone" loads GREEN's
-# stone3.bmp, and the program shows a message box titled "Zandrel" and ends with a
-# failure status, whatever is wrong with the file. The message's text is checked by the
-# table in tests/ui/stone_files.
+# stone3.bmp, and the program shows a message box titled "Zandrel", whatever is wrong with
+# the file, after which it goes on. The message's text, and the game left as it was, are
+# checked by the table in tests/ui/stone_files.
 #   bad_stone_files.sh <build folder>
 . "$(dirname "$0")/lib.sh"
 
@@ -27,7 +27,13 @@ for case in missing folder huge_header not_a_picture; do
     left=$board_left top=$board_top
     e2e_click_twips "$left" "$top" 600 1200 1335 735 # Get a Stone
 
-    e2e_expect_error_box "$case" "bad-stone-$case"
-    echo "$case: message box, status 1"
+    box=$(e2e_wait_window '^Zandrel$') || fail "$case: no message box titled Zandrel"
+    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/bad-stone-$case.png"
+    xdotool windowfocus --sync "$box" key Return
+    sleep 0.5
+    kill -0 "$E2E_APP" 2>/dev/null || fail "$case: the program ended after the message"
+    kill "$E2E_APP"
+    e2e_wait_program_end
+    echo "$case: message box, the game goes on"
 done
 echo "PASS"

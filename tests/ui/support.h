@@ -4,6 +4,7 @@
 
 #include "../core/fakes.h"
 #include "info/info_fakes.h"
+#include "folder_files.h"
 #include "form1.h"
 #include "image_picture.h"
 #include "picture_box.h"
@@ -22,20 +23,21 @@
 
 #include <optional>
 
-// Loads real pictures, but can be told that a file fails.
+// Loads the real pictures from the data folder, but can be told that a file fails.
 class TestPictureLoader final : public PictureLoader
 {
 public:
-    std::map<std::string, std::string> failures;
-    PictureHandle load(const std::string &path) override
+    std::map<std::string, std::string> failures; // file name -> reason
+    PictureHandle load(const std::string &fileName) override
     {
-        if (auto failure = failures.find(path); failure != failures.end())
-            throw PictureLoadError(path, failure->second);
-        return m_real.load(path);
+        if (auto failure = failures.find(fileName); failure != failures.end())
+            throw PictureLoadError(ZANDREL_DATA_DIR "/" + fileName, failure->second);
+        return m_real.load(fileName);
     }
 
 private:
-    ImagePictureLoader m_real;
+    FolderFiles m_files{OpenFolder::open(ZANDREL_DATA_DIR), {}};
+    ImagePictureLoader m_real{m_files};
 };
 
 // A frame with a clock, draws and pictures of the test's choosing, and the information
@@ -50,7 +52,7 @@ struct FrameFixture {
     MDIForm1 frame;
 
     explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {})
-        : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR},
+        : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures},
                  info ? *info : platform.services()})
     {
         frame.resize(1024, 768);
@@ -118,7 +120,7 @@ struct BoardFixture {
     FixedClock clock;
     ScriptedRandom random;
     TestPictureLoader pictures;
-    Form1 board{BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR}};
+    Form1 board{BoardServices{shared, clock, random, pictures}};
     QStringList failures;
 
     BoardFixture()

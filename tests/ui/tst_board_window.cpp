@@ -339,7 +339,7 @@ void BoardWindowTest::aStoneFileThatCannotBeLoadedIsReported()
 {
     BoardFixture fixture;
     const std::string green = ZANDREL_DATA_DIR "/stone3.bmp";
-    fixture.pictures.failures[green] = "the file does not exist";
+    fixture.pictures.failures["stone3.bmp"] = "the file does not exist";
     fixture.press("Command2");
     QCOMPARE(fixture.failures.size(), 1);
     QVERIFY(fixture.failures[0].contains(QString::fromStdString(green)));

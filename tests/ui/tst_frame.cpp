@@ -24,7 +24,7 @@ private slots:
     void exitThenStartGivesAFreshBoard();
     void childrenCannotBeClosedButThroughTheirOwnMenu();
     void exitEndsTheRunAtOnce();
-    void aMissingStoneFileIsReportedAndEndsTheRun();
+    void aMissingStoneFileIsReportedAndTheRunGoesOn();
     void theFrameScrollsWhenTheBoardDoesNotFit();
 };
 
@@ -137,18 +137,20 @@ void FrameTest::exitEndsTheRunAtOnce()
     QCOMPARE(fixture.platform.ends, QList<int>{0});
 }
 
-void FrameTest::aMissingStoneFileIsReportedAndEndsTheRun()
+// The board is left as it was (tests/ui/stone_files); the frame only tells the user.
+void FrameTest::aMissingStoneFileIsReportedAndTheRunGoesOn()
 {
     FrameFixture fixture;
     const std::string green = ZANDREL_DATA_DIR "/stone3.bmp";
-    fixture.pictures.failures[green] = "the file does not exist";
+    fixture.pictures.failures["stone3.bmp"] = "the file does not exist";
     fixture.frame.load();
     fixture.choose("Start");
     QTest::mouseClick(control<QPushButton>(fixture.frame.child(ChildKind::Board), "Command2"), Qt::LeftButton);
     QCOMPARE(fixture.platform.messages,
              QStringList{QStringLiteral("Cannot load the stone picture \"%1\": the file does not exist.")
                              .arg(QString::fromStdString(green))});
-    QCOMPARE(fixture.platform.ends, QList<int>{1});
+    QCOMPARE(fixture.platform.ends, QList<int>{});
+    QVERIFY(fixture.frame.child(ChildKind::Board));
 }
 
 void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()

@@ -265,7 +265,7 @@ void KeyboardAccessTest::enterPressesTheFocusedButton_data()
         static FixedClock clock;
         static ScriptedRandom random;
         static TestPictureLoader pictures;
-        auto window = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR});
+        auto window = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures});
         window->load();
         return std::unique_ptr<QWidget>(std::move(window));
     });

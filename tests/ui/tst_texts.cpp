@@ -102,7 +102,7 @@ void TextsTest::everyTextFitsItsBox_data()
         static FixedClock clock;
         static ScriptedRandom random;
         static TestPictureLoader pictures;
-        auto board = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures, ZANDREL_DATA_DIR});
+        auto board = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures});
         board->load();
         return std::unique_ptr<QWidget>(std::move(board));
     });

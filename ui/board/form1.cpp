@@ -59,8 +59,7 @@ QString contentWord(const std::optional<Stone> &stone)
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(services.shared, m_board,
-              {services.clock, services.random, services.pictures, services.applicationDirectory}, storedRedStone())
+    , m_turns(services.shared, m_board, {services.clock, services.random, services.pictures}, storedRedStone())
     , mnuDir(new QAction(tr("Directions"), this))
     , mnuExit(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))

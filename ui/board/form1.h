@@ -35,8 +35,9 @@ private:
     void clickSpace(int index);
     // Moves the focus from a space to the next one in a direction, over the hole.
     void stepFrom(int index, int rows, int columns);
-    // Runs a step that may load a stone picture and shows the stone; a picture that
-    // cannot be loaded ends the run through the frame. False when it could not.
+    // Runs a step that may load a stone picture and shows the stone. A picture that cannot
+    // be loaded leaves the game as it was, and the frame tells the user. False when it
+    // could not.
     template <typename Step>
     bool withStonePictures(Step step);
     void showStone();

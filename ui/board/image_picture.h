@@ -1,5 +1,6 @@
 #pragma once
 
+#include "own_files.h"
 #include "picture.h"
 
 #include <QImage>
@@ -19,11 +20,16 @@ private:
 // The image behind a picture handle; a null image for none.
 QImage imageOf(const PictureHandle &picture);
 
-// Reads picture files with Qt's image readers.
+// Reads the picture files beside the program with Qt's image readers.
 class ImagePictureLoader final : public PictureLoader
 {
 public:
-    PictureHandle load(const std::string &path) override;
+    explicit ImagePictureLoader(const OwnFiles &files) : m_files(files) {}
+
+    PictureHandle load(const std::string &fileName) override;
+
+private:
+    const OwnFiles &m_files;
 };
 
 // The red stone the board starts with, built into the program.

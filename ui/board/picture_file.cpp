@@ -1,5 +1,7 @@
 #include "picture_file.h"
 
+#include "picture_work.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -194,11 +196,15 @@ QString pictureBytesProblem(std::string_view bytes)
     case PictureFormat::Bmp:
         return bmpProblem(bytes);
     case PictureFormat::Jpeg:
-        return endMarkProblem(bytes, "\xff\xd9"sv);
+        if (QString problem = endMarkProblem(bytes, "\xff\xd9"sv); !problem.isEmpty())
+            return problem;
+        return jpegWorkProblem(bytes);
     case PictureFormat::Gif:
         return endMarkProblem(bytes, "\x3b"sv);
     case PictureFormat::Png:
-        return pngProblem(bytes);
+        if (QString problem = pngProblem(bytes); !problem.isEmpty())
+            return problem;
+        return pngWorkProblem(bytes);
     case PictureFormat::Unknown:
         break;
     }

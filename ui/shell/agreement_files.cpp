@@ -1,6 +1,8 @@
 #include "agreement_files.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -118,4 +120,26 @@ QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLengt
         start = end + 1;
     }
     return lines;
+}
+
+QString AgreementFiles::textBoxProblem(const QString &text)
+{
+    if (text.count(u"\r\n") > AgreementLimits::MaxLines) {
+        return QCoreApplication::translate("AgreementFiles", "it has more than %1 lines, the most an agreement text may have")
+            .arg(AgreementLimits::MaxLines);
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = characters.toNextBoundary(); end >= 0; end = characters.toNextBoundary()) {
+        // Quick for the usual character of one or two code units.
+        if (end - start > AgreementLimits::MaxCharacterParts
+            && QStringView(text).sliced(start, end - start).toUcs4().size() > AgreementLimits::MaxCharacterParts) {
+            return QCoreApplication::translate("AgreementFiles",
+                                               "a character in it is made of more than %1 parts (a letter with its "
+                                               "marks and joiners), the most one character may have")
+                .arg(AgreementLimits::MaxCharacterParts);
+        }
+        start = end;
+    }
+    return {};
 }

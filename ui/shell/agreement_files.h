@@ -13,9 +13,15 @@ namespace AgreementLimits {
 constexpr qsizetype AnswerBytesRead = 4096;
 // An agreement text beyond this is refused rather than shown in part.
 constexpr qsizetype MaxLicenseBytes = 1024 * 1024;
-// A longer line is broken for the text box, which lays out each line as one paragraph
-// and takes seconds over one of a megabyte.
-constexpr qsizetype MaxLineLength = 10000;
+// A longer line is broken for the text box, which lays out each line as one paragraph, in
+// a time that grows faster than the line: 0.6 to 2 s for 10,000 characters of mixed
+// right-to-left and left-to-right text.
+constexpr qsizetype MaxLineLength = 2000;
+// The text box takes seconds to take in hundreds of thousands of short lines.
+constexpr qsizetype MaxLines = 5000;
+// Marks and joiners stacked on one character are laid out together, in a time that grows
+// with the square of their number. Unicode's stream-safe text format allows 30 in a row.
+constexpr qsizetype MaxCharacterParts = 32;
 } // namespace AgreementLimits
 
 // Reading the agreement's two files from their bytes. Pure functions: no files, no
@@ -41,5 +47,10 @@ std::optional<QString> firstField(QByteArrayView bytes);
 // one, else at the limit, never between the halves of a surrogate pair (a limit below 2
 // counts as 2). An empty file gives an empty text.
 QString licenseText(QByteArrayView bytes, qsizetype maxLineLength = AgreementLimits::MaxLineLength);
+
+// Why the agreement text, as licenseText gives it, is beyond what the text box may be
+// given: more than MaxLines lines, or a character (with the marks and joiners that go with
+// it) of more than MaxCharacterParts code points. Empty when it is within both.
+QString textBoxProblem(const QString &text);
 
 } // namespace AgreementFiles

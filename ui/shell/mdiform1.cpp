@@ -79,7 +79,7 @@ ChildWindow *MDIForm1::open(ChildKind kind)
     connect(window, &ChildWindow::openRequested, this, &MDIForm1::open);
     connect(window, &ChildWindow::closeRequested, this, [this, kind] { close(kind); });
     connect(window, &ChildWindow::closeOtherRequested, this, &MDIForm1::close);
-    connect(window, &ChildWindow::failed, this, [this](const QString &message) { m_services.hooks.fail(message); });
+    connect(window, &ChildWindow::failed, this, [this](const QString &message) { m_services.hooks.showError(message); });
     window->load();
 
     auto *holder = new ChildSubWindow(window);

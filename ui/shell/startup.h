@@ -1,5 +1,6 @@
 #pragma once
 
+#include "own_files.h"
 #include "program_hooks.h"
 
 #include <QObject>
@@ -8,29 +9,18 @@
 
 #include <functional>
 
-class Files;
 class frmAgree;
-
-// Where the agreement's files are.
-struct AgreementPlaces {
-    QString answer;        // agree.dat beside the program
-    QString perUserAnswer; // agree.dat in the user's own data folder; empty when there is none
-    QString license;       // license.txt beside the program
-
-    // The files of this program: beside it, and in the user's application data folder.
-    static AgreementPlaces ofThisProgram();
-};
 
 // The start of every run: asks for the agreement on a first run, and remembers the
 // answer. The screen appears while agree.dat's answer is "no"; any other answer goes
-// straight to the main frame. Where the program's own folder cannot be written, the
+// straight to the main frame. Where agree.dat beside the program may not be written, the
 // answer is kept for the user alone, and that answer is read first from then on.
 class StartUp : public QObject
 {
     Q_OBJECT
 
 public:
-    StartUp(Files &files, AgreementPlaces places, ProgramHooks hooks, std::function<void()> openFrame);
+    StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame);
     ~StartUp() override;
 
     // Shows the agreement screen, or opens the frame without ever showing it. A file
@@ -46,10 +36,9 @@ private:
     // cannot be written. Returns the message when it could be written nowhere.
     QString rememberAcceptance();
 
-    Files &m_files;
-    AgreementPlaces m_places;
+    OwnFiles &m_files;
     ProgramHooks m_hooks;
     std::function<void()> m_openFrame;
-    QString m_answerRead; // the agree.dat the answer came from
+    OwnFiles::Folder m_answerRead = OwnFiles::Folder::Program; // where the answer came from
     QPointer<frmAgree> m_screen;
 };

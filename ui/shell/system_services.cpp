@@ -1,10 +1,31 @@
 #include "system_services.h"
 
+#include "folder_places.h"
+#include "readable_path.h"
+
 #include <QCoreApplication>
+
+#include <cstring>
+
+std::optional<FolderFiles> filesOfThisProgram(QString &message)
+{
+    QString reason;
+    const QByteArray folder = programFolder(reason);
+    if (folder.isEmpty()) {
+        message = QCoreApplication::translate("SystemServices", "Cannot find the program's own folder: %1.").arg(reason);
+        return std::nullopt;
+    }
+    OpenFolder program = OpenFolder::open(folder);
+    if (!program.isOpen()) {
+        message = QCoreApplication::translate("SystemServices", "Cannot open the program's folder \"%1\": %2.")
+                      .arg(readablePath(folder), QString::fromLocal8Bit(std::strerror(program.error())));
+        return std::nullopt;
+    }
+    return FolderFiles(std::move(program),
+                       userDataFolder(DataFolderEnvironment::ofThisProcess(), QCoreApplication::applicationName().toUtf8()));
+}
 
 FrameServices SystemServices::forFrame()
 {
-    return {hooks,
-            {shared, clock, random, pictures, QCoreApplication::applicationDirPath().toStdString()},
-            {registry, files, processes, links}};
+    return {hooks, {shared, clock, random, pictures}, {registry, files, processes, links}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "folder_files.h"
 #include "image_picture.h"
 #include "link_opener.h"
 #include "local_files.h"
@@ -10,13 +11,24 @@
 #include "random_source.h"
 #include "registry.h"
 
+#include <optional>
+
+// The files of the running program: beside it, in its folder found by the bytes of its
+// name, and in the user's data folder. Nothing, with the message to show, when the
+// program's folder cannot be found or opened.
+std::optional<FolderFiles> filesOfThisProgram(QString &message);
+
 // What a run of the program uses, the real thing each: the shared turn state, the clock,
-// the generator, the pictures, the files and the doors to the rest of the system.
+// the generator, the program's own files and its pictures, and the doors to the rest of
+// the system.
 struct SystemServices {
+    explicit SystemServices(FolderFiles programFiles) : ownFiles(std::move(programFiles)) {}
+
+    FolderFiles ownFiles;
     Module1 shared;
     SystemClock clock;
     SeededRandom random;
-    ImagePictureLoader pictures;
+    ImagePictureLoader pictures{ownFiles};
     LocalFiles files;
     SystemToolRegistry registry;
     DetachedProcessStarter processes;

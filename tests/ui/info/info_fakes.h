@@ -93,7 +93,7 @@ private:
     std::map<RegistryKey, std::map<QByteArray, Value> *> m_opened;
 };
 
-// Only answers whether a file is there; reading and writing are not the launcher's business.
+// Only answers whether a file is there.
 class FakeFileCheck final : public Files
 {
 public:
@@ -105,8 +105,6 @@ public:
         asked << path;
         return files.contains(path);
     }
-    Read read(const QString &, qint64) const override { return {{}, QStringLiteral("not readable here")}; }
-    QString replace(const QString &, const QByteArray &) override { return QStringLiteral("not writable here"); }
 };
 
 class FakeProcessStarter final : public ProcessStarter

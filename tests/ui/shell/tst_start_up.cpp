@@ -1,6 +1,6 @@
 #include "appearance.h"
-#include "files.h"
 #include "frmagree.h"
+#include "own_files.h"
 #include "startup.h"
 
 #include <QAbstractButton>
@@ -20,21 +20,31 @@ const QString License = QStringLiteral("/opt/zandrel/license.txt");
 const QString ProgramFolder = QStringLiteral("/opt/zandrel");
 const QString PerUserFolder = QStringLiteral("/home/player/.local/share/zandrel");
 
-// Files held in memory, with folders that refuse writes and files that refuse reads, as
-// a user without rights to the program's folder meets them (the tests run as root, whom
-// real permissions do not stop).
-class FakeFiles : public Files
+// Files held in memory by their full names, with folders that refuse writes and files that
+// refuse reads, as a user without rights to the program's folder meets them.
+class FakeFiles : public OwnFiles
 {
 public:
     std::map<QString, QByteArray> contents;
     QSet<QString> unreadable;
     QSet<QString> readOnlyFolders;
+    QString userFolder = PerUserFolder; // empty: the user has no data folder
     int writes = 0;
 
-    bool exists(const QString &path) const override { return contents.count(path) || unreadable.contains(path); }
-
-    Read read(const QString &path, qint64 limit) const override
+    bool hasFolder(Folder folder) const override { return folder == Folder::Program || !userFolder.isEmpty(); }
+    QString nameOf(Folder folder, const QString &name) const override
     {
+        return (folder == Folder::Program ? ProgramFolder : userFolder) + u'/' + name;
+    }
+    bool exists(Folder folder, const QString &name) const override
+    {
+        const QString path = nameOf(folder, name);
+        return contents.count(path) || unreadable.contains(path);
+    }
+
+    Read read(Folder folder, const QString &name, qint64 limit) const override
+    {
+        const QString path = nameOf(folder, name);
         if (unreadable.contains(path))
             return {{}, QStringLiteral("Permission denied")};
         const auto found = contents.find(path);
@@ -43,8 +53,9 @@ public:
         return {found->second.left(limit), {}, found->second.size() <= limit};
     }
 
-    QString replace(const QString &path, const QByteArray &bytes) override
+    QString replace(Folder folder, const QString &name, const QByteArray &bytes) override
     {
+        const QString path = nameOf(folder, name);
         ++writes;
         if (readOnlyFolders.contains(QFileInfo(path).path()))
             return QStringLiteral("Permission denied");
@@ -61,8 +72,8 @@ struct Run {
     bool screenShownAtFrame = false;
     StartUp startUp;
 
-    Run(FakeFiles &files, const QString &perUser = PerUser)
-        : startUp(files, {BesideProgram, perUser, License},
+    explicit Run(FakeFiles &files)
+        : startUp(files,
                   {[](const QString &) {}, [this](const QString &text) { errors << text; },
                    [this](int status) { ends << status; }},
                   [this] {
@@ -203,8 +214,13 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     QTest::addColumn<QByteArray>("license");
     QTest::addColumn<QString>("shown");
 
-    // As large as an agreement may be, in lines of 62 characters and CR LF.
-    const QByteArray atTheLimit = QByteArray(62, 'x').append("\r\n").repeated(1024 * 1024 / 64);
+    // As large as an agreement may be, in 4096 lines of 254 characters and CR LF; and as
+    // many lines as it may have.
+    const QByteArray atTheLimit = QByteArray(254, 'x').append("\r\n").repeated(1024 * 1024 / 256);
+    const QByteArray mostLines = QByteArray("x\n").repeated(5000);
+    // Unicode's stream-safe text allows 30 marks in a row; with a letter, and a joiner and a
+    // second letter, 33 code points that are two characters.
+    const QString marked = u'a' + QString(30, QChar(0x0301)) + QChar(0x200D) + u'b';
     QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
     QTest::newRow("LF only") << QByteArray("one\ntwo\nthree\n") << "one\ntwo\nthree\n";
@@ -218,11 +234,13 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     QTest::newRow("binary bytes") << QByteArray("\x01\x7F\xFF\x80\x00\x9D", 6)
                                   << QString::fromUtf8("\x01\x7F\xC3\xBF\xE2\x82\xAC\x00\xC2\x9D\n", 11);
     QTest::newRow("one very long line, broken at the limit")
-        << QByteArray(25000, 'a') << QString(10000, u'a') + u'\n' + QString(10000, u'a') + u'\n' + QString(5000, u'a') + u'\n';
+        << QByteArray(5000, 'a') << QString(2000, u'a') + u'\n' + QString(2000, u'a') + u'\n' + QString(1000, u'a') + u'\n';
     QTest::newRow("one very long line of words, broken after a blank")
-        << QByteArray("words ").repeated(1700)
-        << QStringLiteral("words ").repeated(1666) + u'\n' + QStringLiteral("words ").repeated(34) + u'\n';
+        << QByteArray("words ").repeated(400)
+        << QStringLiteral("words ").repeated(333) + u'\n' + QStringLiteral("words ").repeated(67) + u'\n';
     QTest::newRow("exactly as large as an agreement may be") << atTheLimit << QString::fromLatin1(atTheLimit).replace("\r\n", "\n");
+    QTest::newRow("as many lines as an agreement may have") << mostLines << QString::fromLatin1(mostLines);
+    QTest::newRow("30 marks on a letter") << marked.toUtf8() << marked + u'\n';
 }
 
 void TestStartUp::agreementShowsEachLineOnce()
@@ -246,10 +264,22 @@ void TestStartUp::agreementThatCannotBeShownEndsTheRun_data()
     QTest::addColumn<QString>("reason");
 
     const QString tooLarge = QStringLiteral("it is larger than 1048576 bytes, the most an agreement text may be");
+    const QString tooManyLines = QStringLiteral("it has more than 5000 lines, the most an agreement text may have");
+    const QString tooManyMarks = QStringLiteral("a character in it is made of more than 32 parts (a letter with its marks "
+                                                "and joiners), the most one character may have");
     QTest::newRow("missing") << false << true << QByteArray() << "No such file or directory";
     QTest::newRow("unreadable") << true << false << QByteArray("Play fair.\r\n") << "Permission denied";
     QTest::newRow("one byte too large") << true << true << QByteArray(1024 * 1024 + 1, 'x') << tooLarge;
     QTest::newRow("50 MB") << true << true << QByteArray("Play fair.\r\n").repeated(50 * 1024 * 1024 / 12) << tooLarge;
+    // Each within the size: the text box would take seconds over them.
+    QTest::newRow("one line too many") << true << true << QByteArray("x\n").repeated(5001) << tooManyLines;
+    QTest::newRow("500,000 empty lines") << true << true << QByteArray(500000, '\n') << tooManyLines;
+    QTest::newRow("a line broken into one too many")
+        << true << true << QByteArray("x\n").repeated(4999) + QByteArray(2001, 'y') << tooManyLines;
+    QTest::newRow("32 marks on a letter") << true << true << (u'a' + QString(32, QChar(0x0301))).toUtf8() << tooManyMarks;
+    QTest::newRow("10,000 marks on a letter in every line")
+        << true << true << (u'a' + QString(9999, QChar(0x0301)) + u'\n').toUtf8().repeated(50) << tooManyMarks;
+    QTest::newRow("a long run of joiners") << true << true << (u'a' + QString(2000, QChar(0x200D))).toUtf8() << tooManyMarks;
 }
 
 void TestStartUp::agreementThatCannotBeShownEndsTheRun()
@@ -437,7 +467,9 @@ void TestStartUp::answerThatCannotBeWrittenAnywhereChangesNothing()
     for (const QString &folder : readOnly)
         files.readOnlyFolders << folder;
     const auto before = files.contents;
-    const Run run(files, perUserPlace ? PerUser : QString());
+    if (!perUserPlace)
+        files.userFolder.clear();
+    const Run run(files);
     run.click("Option1");
     run.click("Command1");
 

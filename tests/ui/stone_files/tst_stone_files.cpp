@@ -1,9 +1,10 @@
 // Stone files that are damaged, replaced or gone: pressing "Get a Stone" shows GREEN's
-// stone from stone3.bmp, and the run either goes on with that stone or ends with a
-// message that names the file and the reason.
+// stone from stone3.bmp, or a message that names the file and the reason, after which the
+// game goes on as it was before the button was pressed.
 
 #include "../info/info_fakes.h"
 #include "clock.h"
+#include "folder_files.h"
 #include "form1.h"
 #include "image_picture.h"
 #include "mdiform1.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,10 +96,11 @@ enum class Place { Bytes, Missing, Folder, Pipe };
 // remember what the run said and how it ended.
 struct Run {
     QTemporaryDir folder;
+    FolderFiles files{OpenFolder::open(QFile::encodeName(folder.path())), {}};
     Module1 shared;
     SystemClock clock;
     SeededRandom random;
-    ImagePictureLoader pictures;
+    ImagePictureLoader pictures{files};
     FakeInfoPlatform platform;
     QStringList errors;
     QList<int> endings;
@@ -112,16 +115,17 @@ struct Run {
             [this](const QString &text) { errors << text; },
             [this](int status) { endings << status; },
         };
-        frame = std::make_unique<MDIForm1>(
-            FrameServices{hooks, {shared, clock, random, pictures, folder.path().toStdString()}, platform.services()});
+        frame = std::make_unique<MDIForm1>(FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
         frame->load();
     }
 
     QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
 
-    void placeGreenStone(Place place, const QByteArray &bytes)
+    void placeGreenStone(Place place, const QByteArray &bytes) { placeStone("stone3.bmp", place, bytes); }
+
+    void placeStone(const char *name, Place place, const QByteArray &bytes)
     {
-        const QString green = path("stone3.bmp");
+        const QString green = path(name);
         QFile::remove(green);
         switch (place) {
         case Place::Bytes: {
@@ -142,13 +146,33 @@ struct Run {
     }
 
     // "Get a Stone" on a fresh board: the turn passes from RED to GREEN.
-    void getAStone()
+    void getAStone() { press("Command2"); }
+
+    void press(const char *name)
     {
         auto *board = qobject_cast<Form1 *>(frame->open(ChildKind::Board));
         QVERIFY(board);
-        auto *button = board->findChild<QPushButton *>(QStringLiteral("Command2"));
+        auto *button = board->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Everything the players see of their game, and whose turn the program holds it is.
+    QStringList game() const
+    {
+        QWidget *board = frame->child(ChildKind::Board);
+        QStringList seen{QString::number(shared.CurrentPlayer), QString::number(shared.PlayerCount),
+                         board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
+        const auto picture = [&](const QString &name) {
+            const QImage image = board->findChild<PictureBox *>(name)->picture();
+            return QStringLiteral("%1:%2").arg(name).arg(image.isNull() ? 0 : image.cacheKey());
+        };
+        seen << picture(QStringLiteral("Picture2"));
+        for (int index = 0; index < SpaceCount; ++index)
+            seen << picture(QStringLiteral("Picture1(%1)").arg(index));
+        for (const char *counter : {"Label3", "Label4", "Label5", "Label6"})
+            seen << board->findChild<QLabel *>(QLatin1String(counter))->text();
+        return seen;
     }
 
     QImage shownStone() const
@@ -170,13 +194,15 @@ class tst_StoneFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void badStoneFileEndsTheRunNamingFileAndReason_data();
-    void badStoneFileEndsTheRunNamingFileAndReason();
+    void badStoneFileIsReportedNamingFileAndReason_data();
+    void badStoneFileIsReportedNamingFileAndReason();
+    void badStoneFileMidGameLeavesTheGameAsItWas_data();
+    void badStoneFileMidGameLeavesTheGameAsItWas();
     void stoneInAnotherFormatUnderItsNameIsShown_data();
     void stoneInAnotherFormatUnderItsNameIsShown();
 };
 
-void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason_data()
+void tst_StoneFiles::badStoneFileIsReportedNamingFileAndReason_data()
 {
     QTest::addColumn<Place>("place");
     QTest::addColumn<QByteArray>("bytes");
@@ -210,7 +236,7 @@ void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason_data()
     QTest::newRow("a truncated GIF") << Place::Bytes << fixture("green.gif").chopped(10) << cutShort;
 }
 
-void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason()
+void tst_StoneFiles::badStoneFileIsReportedNamingFileAndReason()
 {
     QFETCH(Place, place);
     QFETCH(QByteArray, bytes);
@@ -223,7 +249,39 @@ void tst_StoneFiles::badStoneFileEndsTheRunNamingFileAndReason()
     run.getAStone();
 
     QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot load the stone picture \"%1\": %2.").arg(run.path("stone3.bmp"), reason)});
-    QCOMPARE(run.endings, QList<int>{1});
+    QCOMPARE(run.endings, QList<int>{});
+}
+
+void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Get a Stone") << "Command2";
+    QTest::newRow("Start Game") << "Command1";
+}
+
+// Three players, GREEN to play, stones down and wins counted; then every stone file breaks.
+void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
+{
+    QFETCH(QString, button);
+    Run run;
+    run.press("Option2"); // 3 players
+    run.press("Command2");
+    auto *board = run.frame->child(ChildKind::Board);
+    for (const char *space : {"Picture1(4)", "Picture1(30)"})
+        QTest::mouseClick(board->findChild<PictureBox *>(QLatin1String(space)), Qt::LeftButton);
+    for (const char *add : {"Command4", "Command4", "Command7"})
+        run.press(add);
+    const QStringList before = run.game();
+    QCOMPARE(before.first(), "2");
+    for (const char *name : {"stone2.bmp", "stone3.bmp", "stone4.bmp", "stone5.bmp"})
+        run.placeStone(name, Place::Bytes, "not a picture");
+
+    run.press(button.toLatin1().constData());
+
+    QCOMPARE(run.errors.size(), 1);
+    QVERIFY2(run.errors[0].contains("it is not a BMP, PNG, JPEG or GIF picture"), qPrintable(run.errors[0]));
+    QCOMPARE(run.endings, QList<int>{});
+    QCOMPARE(run.game(), before);
 }
 
 void tst_StoneFiles::stoneInAnotherFormatUnderItsNameIsShown_data()

@@ -1,0 +1,312 @@
+#include "folder_files.h"
+
+#include "readable_path.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("OwnFiles", text);
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+// Why an entry of this kind is not read, or nothing for an ordinary file. A pipe would
+// block the read, a device might never end.
+QString kindProblem(const struct stat &info)
+{
+    if (S_ISDIR(info.st_mode))
+        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is a folder, not a file"));
+    if (!S_ISREG(info.st_mode))
+        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is not an ordinary file"));
+    return {};
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    int get() const { return m_descriptor; }
+    // Closes it now, for the error a close can report; 0 when it closed cleanly.
+    int close()
+    {
+        const int result = ::close(std::exchange(m_descriptor, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_descriptor;
+};
+
+int writeAll(int descriptor, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t now = ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0)
+            return now < 0 ? errno : EIO;
+        written += now;
+    }
+    return 0;
+}
+
+// A name of its own beside the file, for the new bytes until they are complete.
+QByteArray temporaryName(const QByteArray &name)
+{
+    constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(8, Qt::Uninitialized);
+    for (char &c : suffix)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name + '.' + suffix;
+}
+
+} // namespace
+
+OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit)
+{
+    struct stat info{};
+    if (fstat(descriptor, &info) != 0)
+        return {{}, systemReason(errno)};
+    if (const QString problem = kindProblem(info); !problem.isEmpty())
+        return {{}, problem};
+
+    // One byte past the limit tells whether the file goes on.
+    OwnFiles::Read result;
+    result.bytes.resize(limit + 1);
+    qsizetype got = 0;
+    while (got < result.bytes.size()) {
+        const ssize_t now = ::read(descriptor, result.bytes.data() + got, std::size_t(result.bytes.size() - got));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now < 0)
+            return {{}, systemReason(errno)};
+        if (now == 0)
+            break;
+        got += now;
+    }
+    result.bytes.truncate(got);
+    if (got > limit) {
+        result.bytes.truncate(limit);
+        result.whole = false;
+    }
+    return result;
+}
+
+OpenFolder OpenFolder::open(const QByteArray &path)
+{
+    OpenFolder folder;
+    folder.m_path = path;
+    folder.m_descriptor = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder.m_descriptor < 0)
+        folder.m_error = errno;
+    return folder;
+}
+
+OpenFolder::OpenFolder(OpenFolder &&other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_error(other.m_error)
+    , m_path(std::move(other.m_path))
+{
+}
+
+OpenFolder &OpenFolder::operator=(OpenFolder &&other) noexcept
+{
+    std::swap(m_descriptor, other.m_descriptor);
+    std::swap(m_error, other.m_error);
+    std::swap(m_path, other.m_path);
+    return *this;
+}
+
+OpenFolder::~OpenFolder()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+FolderFiles::FolderFiles(OpenFolder program, QByteArray userFolder, Identity who)
+    : m_program(std::move(program))
+    , m_userFolder(std::move(userFolder))
+    , m_who(std::move(who))
+{
+}
+
+bool FolderFiles::hasFolder(Folder folder) const
+{
+    return folder == Folder::Program ? m_program.isOpen() : !m_userFolder.isEmpty();
+}
+
+QString FolderFiles::nameOf(Folder folder, const QString &name) const
+{
+    const QByteArray &path = folder == Folder::Program ? m_program.path() : m_userFolder;
+    return readablePath(joined(path, QFile::encodeName(name)));
+}
+
+int FolderFiles::descriptorOf(Folder folder, OpenFolder &held) const
+{
+    if (folder == Folder::Program)
+        return m_program.isOpen() ? m_program.descriptor() : -1;
+    if (m_userFolder.isEmpty())
+        return -1;
+    held = OpenFolder::open(m_userFolder);
+    return held.descriptor();
+}
+
+bool FolderFiles::exists(Folder folder, const QString &name) const
+{
+    OpenFolder held;
+    const int dir = descriptorOf(folder, held);
+    struct stat info{};
+    return dir >= 0 && fstatat(dir, QFile::encodeName(name).constData(), &info, 0) == 0;
+}
+
+OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limit) const
+{
+    const QString missing = translated(QT_TRANSLATE_NOOP("OwnFiles", "the file does not exist"));
+    OpenFolder held;
+    const int dir = descriptorOf(folder, held);
+    if (dir < 0)
+        return {{}, held.error() && held.error() != ENOENT ? systemReason(held.error()) : missing};
+    const QByteArray file = QFile::encodeName(name);
+
+    // What is plainly not an ordinary file is refused unopened. The check is made again on
+    // the opened file, which is what is read, whatever has been put under its name meanwhile;
+    // nothing waits on the opening.
+    struct stat info{};
+    if (fstatat(dir, file.constData(), &info, 0) == 0 && !kindProblem(info).isEmpty())
+        return {{}, kindProblem(info)};
+    const Descriptor opened(openat(dir, file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (opened.get() < 0)
+        return {{}, errno == ENOENT ? missing : systemReason(errno)};
+    return readOrdinaryFile(opened.get(), limit);
+}
+
+QString FolderFiles::replace(Folder folder, const QString &name, const QByteArray &bytes)
+{
+    QString error;
+    const QList<QByteArray> made = folder == Folder::User ? makeUserFolder(error) : QList<QByteArray>();
+    if (error.isEmpty()) {
+        OpenFolder held;
+        const int dir = descriptorOf(folder, held);
+        if (dir >= 0)
+            error = replaceIn(dir, QFile::encodeName(name), bytes);
+        else if (held.error())
+            error = systemReason(held.error());
+        else
+            error = translated(QT_TRANSLATE_NOOP("OwnFiles", "there is no folder to keep it in"));
+    }
+    if (!error.isEmpty()) {
+        // Folders made for a write that then failed go again; any that are no longer empty stay.
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            ::rmdir(it->constData());
+    }
+    return error;
+}
+
+QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes) const
+{
+    // Read-only is judged by the mode bits as they apply to this user, root included: the
+    // system would let root write anything.
+    struct stat info{};
+    if (fstat(folder, &info) != 0)
+        return systemReason(errno);
+    if (!modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who))
+        return translated(QT_TRANSLATE_NOOP("OwnFiles", "its folder is marked read-only"));
+    struct stat old{};
+    const bool replacing = fstatat(folder, name.constData(), &old, 0) == 0 && S_ISREG(old.st_mode);
+    if (replacing && !modeLetsWriteFile(old.st_mode, old.st_uid, old.st_gid, m_who))
+        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is marked read-only"));
+
+    // The new bytes go to a file of their own beside the old one, which is then renamed over
+    // it: the old file stays whole until the new one is complete.
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        temporary = temporaryName(name);
+        descriptor = openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0)
+        return systemReason(errno);
+    Descriptor file(descriptor);
+
+    int failure = replacing && fchmod(file.get(), old.st_mode & 07777) != 0 ? errno : 0;
+    if (!failure)
+        failure = writeAll(file.get(), bytes);
+    if (!failure && fsync(file.get()) != 0)
+        failure = errno;
+    if (!failure)
+        failure = file.close();
+    if (!failure && renameat(folder, temporary.constData(), folder, name.constData()) != 0)
+        failure = errno;
+    if (failure) {
+        unlinkat(folder, temporary.constData(), 0);
+        return systemReason(failure);
+    }
+    return {};
+}
+
+QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
+{
+    // From the deepest folder that is there down to the data folder, each new one readable by
+    // the user alone, as the XDG rules ask.
+    QList<QByteArray> missing;
+    struct stat info{};
+    QByteArray path = m_userFolder;
+    while (path.size() > 1 && stat(path.constData(), &info) != 0 && errno == ENOENT) {
+        missing.prepend(path);
+        path = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
+    }
+    if (missing.isEmpty())
+        return {};
+    if (stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && !modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who)) {
+        error = translated(QT_TRANSLATE_NOOP("OwnFiles", "\"%1\" is marked read-only")).arg(readablePath(path));
+        return {};
+    }
+    QList<QByteArray> made;
+    for (const QByteArray &folder : missing) {
+        if (mkdir(folder.constData(), 0700) != 0) {
+            error = systemReason(errno);
+            break;
+        }
+        made << folder;
+    }
+    if (!error.isEmpty()) {
+        for (auto it = made.crbegin(); it != made.crend(); ++it)
+            ::rmdir(it->constData());
+        return {};
+    }
+    return made;
+}

@@ -1,0 +1,97 @@
+#include "folder_places.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<QByteArray> variable(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? std::optional<QByteArray>(QByteArray(value)) : std::nullopt;
+}
+
+// The path when it is absolute, without the slashes that end it ("/" stays "/").
+std::optional<QByteArray> absolute(const std::optional<QByteArray> &path)
+{
+    if (!path || !path->startsWith('/'))
+        return std::nullopt;
+    QByteArray trimmed = *path;
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+QByteArray joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+std::optional<QByteArray> homeInPasswordDatabase()
+{
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(std::size_t(size > 0 ? size : 4096));
+    for (;;) {
+        passwd entry{};
+        passwd *found = nullptr;
+        const int error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+        if (error == ERANGE && buffer.size() < (1u << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (error != 0 || !found || !found->pw_dir)
+            return std::nullopt;
+        return QByteArray(found->pw_dir);
+    }
+}
+
+} // namespace
+
+DataFolderEnvironment DataFolderEnvironment::ofThisProcess()
+{
+    return {variable("XDG_DATA_HOME"), variable("HOME"), homeInPasswordDatabase};
+}
+
+QByteArray userDataFolder(const DataFolderEnvironment &environment, const QByteArray &program)
+{
+    if (const auto dataHome = absolute(environment.xdgDataHome))
+        return joined(*dataHome, program);
+    std::optional<QByteArray> home = absolute(environment.home);
+    if (!home && environment.passwordHome)
+        home = absolute(environment.passwordHome());
+    if (!home)
+        return {};
+    return joined(*home, ".local/share/" + program);
+}
+
+QByteArray programFolder(QString &error)
+{
+    // The link names the program's file by its bytes; Qt's own answer goes through text
+    // and loses a name that is not UTF-8.
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            error = QCoreApplication::translate("ProgramFolder", "the system does not tell where the program is: %1")
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return {};
+        }
+        if (std::size_t(length) < buffer.size()) {
+            const QByteArray file(buffer.data(), length);
+            const qsizetype slash = file.lastIndexOf('/');
+            if (slash < 0) {
+                error = QCoreApplication::translate("ProgramFolder", "the system does not tell where the program is");
+                return {};
+            }
+            return slash == 0 ? QByteArray("/") : file.left(slash);
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}

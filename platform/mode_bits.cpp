@@ -1,0 +1,42 @@
+#include "mode_bits.h"
+
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The three bits (read, write, search) of the class that applies to the user.
+mode_t bitsFor(mode_t mode, uid_t owner, gid_t group, const Identity &who)
+{
+    if (who.user == owner)
+        return (mode >> 6) & 7;
+    const bool member = who.group == group
+                        || std::find(who.otherGroups.begin(), who.otherGroups.end(), group) != who.otherGroups.end();
+    return member ? (mode >> 3) & 7 : mode & 7;
+}
+
+} // namespace
+
+Identity Identity::ofThisProcess()
+{
+    Identity who{geteuid(), getegid(), {}};
+    const int count = getgroups(0, nullptr);
+    if (count > 0) {
+        who.otherGroups.resize(std::size_t(count));
+        const int got = getgroups(count, who.otherGroups.data());
+        who.otherGroups.resize(std::size_t(std::max(got, 0)));
+    }
+    return who;
+}
+
+bool modeLetsWriteFile(mode_t mode, uid_t owner, gid_t group, const Identity &who)
+{
+    return bitsFor(mode, owner, group, who) & 2;
+}
+
+bool modeLetsWriteInFolder(mode_t mode, uid_t owner, gid_t group, const Identity &who)
+{
+    return (bitsFor(mode, owner, group, who) & 3) == 3;
+}
