@@ -1,4 +1,5 @@
 #include "appearance.h"
+#include "program_identity.h"
 #include "startup.h"
 #include "system_services.h"
 
@@ -11,9 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // No organisation name: the user's own files go straight to ~/.local/share/zandrel.
-    QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.brindlemoor.Zandrel"));
+    setUpProgramIdentity();
 
     // The user's language, where there is a translation: Qt's own texts, then ours.
     QTranslator qtTexts;

@@ -4,6 +4,6 @@
 set -eu
 cd "$(dirname "$0")"
 for size in 48 64 128 256; do
-    convert -background none -density 384 example.brindlemoor.Zandrel.svg -resize "${size}x${size}" \
+    convert -background none -density 384 example.brindlemoor.Zandrel.svg -resize "${size}x${size}" -depth 8 \
         -define png:exclude-chunks=date,time "icons/${size}.png"
 done
