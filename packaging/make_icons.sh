@@ -1,6 +1,7 @@
 #!/bin/sh
-# Renders the scalable icon to the PNG sizes that are installed beside it.
-# Run it after changing the SVG:  packaging/make_icons.sh
+# Renders the scalable icon to the PNG sizes that are installed beside it, 8 bits a channel
+# (the program carries the 48 and 64 pixel ones). Run it after changing the SVG:
+#   packaging/make_icons.sh        (ImageMagick reads the SVG with librsvg2-bin's rsvg-convert)
 set -eu
 cd "$(dirname "$0")"
 for size in 48 64 128 256; do
