@@ -1,18 +1,22 @@
 # Two commands on a fresh Debian 12 machine: `make run` plays, `make test` runs every test.
-# Each installs the Debian packages that are missing, configures build/ once and builds.
+# Each installs the Debian packages that are missing, configures build/ once and builds:
+# `make run` only the program and its data, `make test` the tests as well.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-# Build (with Qt's translation tools, and zlib to measure a PNG's packed data), the fonts the
-# layout is measured against, a real X server for the end-to-end tests, the accessibility
-# bus and a screen reader they play through, and the validators of the desktop entry and
-# metainfo.
-DEB_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
-	fonts-liberation fonts-dejavu-core \
-	xvfb xdotool x11-utils imagemagick openbox \
+# make run: the compiler, Qt with its translation tools (the translations are built into the
+# program), zlib (a PNG's packed data is measured before decoding) and the fonts the layout
+# is measured against.
+RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
+	fonts-liberation fonts-dejavu-core
+# make test: a real X server for the end-to-end tests, the accessibility bus and a screen
+# reader they play through, and the validators of the desktop entry and metainfo.
+TEST_PACKAGES := xvfb xdotool x11-utils imagemagick openbox \
 	dbus-daemon at-spi2-core python3-pyatspi orca \
 	desktop-file-utils appstream
+# make test-package: Debian's own checker of packages.
+PACKAGE_TEST_PACKAGES := lintian
 
 # make fuzz: clang with libFuzzer and the sanitizers' runtime.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
@@ -29,35 +33,45 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := stone_picture agree_field license_text
 
-.PHONY: run test build deps package test-asan fuzz bench
+.PHONY: run test test-package build deps package test-asan fuzz bench
 
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: there is no graphical display (DISPLAY is not set); to try it without one: xvfb-run -a make run"; \
 		exit 1; \
 	fi
-	@$(MAKE) --no-print-directory build
+	@tools/install-deps $(RUN_PACKAGES)
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target zandrel
 	$(BUILD_DIR)/zandrel
 
+# Every test but the one that installs the package on this machine (make test-package).
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure
+	cd $(BUILD_DIR) && ctest --output-on-failure --label-exclude system
 
-build: deps $(BUILD_DIR)/build.ninja
+# Builds the package, installs it system-wide, plays it as an unprivileged user, removes it.
+test-package: build
+	@tools/install-deps $(PACKAGE_TEST_PACKAGES)
+	cd $(BUILD_DIR) && ctest --output-on-failure --label-regex system
+
+# Everything, tests included; a folder that `make run` configured gets its tests added.
+build: deps
+	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)
 
-package: build
-	cd $(BUILD_DIR) && cpack
+# build/zandrel_<version>_<arch>.deb, compiled in a folder of its own with Debian's flags.
+package:
+	@tools/install-deps $(RUN_PACKAGES)
+	packaging/build-deb $(BUILD_DIR)/deb $(BUILD_DIR)
 
 deps:
-	@tools/install-deps $(DEB_PACKAGES)
-
-$(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+	@tools/install-deps $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps $(ASAN_BUILD_DIR)/build.ninja
 	cmake --build $(ASAN_BUILD_DIR)
-	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure
+	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --label-exclude system
 
 $(ASAN_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DZANDREL_SANITIZE=ON $(CMAKE_FLAGS)
@@ -68,7 +82,7 @@ fuzz: $(FUZZ_BUILD_DIR)/build.ninja
 	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
 
 $(FUZZ_BUILD_DIR)/build.ninja:
-	@tools/install-deps $(DEB_PACKAGES) $(FUZZ_PACKAGES)
+	@tools/install-deps $(RUN_PACKAGES) $(FUZZ_PACKAGES)
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DZANDREL_FUZZ=ON -DBUILD_TESTING=OFF
 
 # The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the

@@ -1,5 +1,6 @@
 #include "appearance.h"
 #include "display_failure.h"
+#include "program_identity.h"
 #include "session_bus.h"
 #include "startup.h"
 #include "system_services.h"
@@ -18,9 +19,7 @@ int main(int argc, char *argv[])
     DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
     displayFailure.stopWatching();
-    // Also the name of the user's own data folder, ~/.local/share/zandrel.
-    QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.brindlemoor.Zandrel"));
+    setUpProgramIdentity();
 
     // The user's language, where there is a translation: Qt's own texts, then ours.
     QTranslator qtTexts;

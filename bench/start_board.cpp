@@ -5,6 +5,7 @@
 // It sits beside a copy of the program's files, as the program does.
 
 #include "appearance.h"
+#include "program_identity.h"
 #include "system_services.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ void processEventsFor(int milliseconds)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zandrel"));
+    setUpProgramIdentity();
     setUpAppearance();
 
     QString problem;

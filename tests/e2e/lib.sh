@@ -22,12 +22,27 @@ fail() {
     exit 1
 }
 
+# The X display numbers the tests may take: E2E_DISPLAYS, "FIRST-LAST" (100-539 unless set),
+# so that they can keep clear of other X servers on the machine. Each test starts at a
+# number of its own within the range (from its process id, so that parallel tests rarely
+# race for one) and tries up to 41 numbers from there. Prints the numbers to try.
+e2e_display_numbers() {
+    local range=${E2E_DISPLAYS:-100-539} first last count start
+    [[ "$range" =~ ^([0-9]+)-([0-9]+)$ ]] || fail "E2E_DISPLAYS must be FIRST-LAST, as 100-539, not '$range'"
+    first=$(( 10#${BASH_REMATCH[1]} )) last=$(( 10#${BASH_REMATCH[2]} ))
+    [ "$first" -le "$last" ] || fail "E2E_DISPLAYS: $first is beyond $last"
+    count=$(( last - first + 1 ))
+    [ "$count" -gt 41 ] && count=41
+    start=$(( first + $$ % (last - first + 2 - count) ))
+    seq "$start" $(( start + count - 1 ))
+}
+
 # Starts Xvfb on a free display, 1024 x 768 (or E2E_SCREEN) at depth 24 for exact colours, and openbox,
 # so windows are decorated and maximised as on a desktop.
 e2e_start_display() {
-    # Start from a number of our own so parallel tests rarely race; a taken one is skipped.
-    first=$(( 100 + ($$ % 400) ))
-    for n in $(seq "$first" $(( first + 40 ))); do
+    local numbers
+    numbers=$(e2e_display_numbers) || exit 1
+    for n in $numbers; do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
         Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
         xvfb=$!
@@ -52,7 +67,7 @@ e2e_start_display() {
         done
         fail "openbox did not start"
     done
-    fail "no free X display number"
+    fail "no free X display number among $(echo $numbers)"
 }
 
 # Copies the program and the files beside it into a fresh folder; prints its path.

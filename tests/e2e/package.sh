@@ -1,45 +1,65 @@
 #!/bin/bash
-# Builds the Debian package, installs it on this machine, plays the installed program as an
-# unprivileged user (licence, board, one stone), then removes the package and checks that
-# only that user's own answer is left. Needs root; skipped otherwise.
+# Builds the Debian package as `make package` does and checks it with lintian; installs it
+# on this machine, plays the installed program as an unprivileged user started from the
+# desktop entry (licence, board, one stone) and checks the window's class and icon; then
+# removes the package and checks that only that user's own answer is left. Needs root;
+# skipped otherwise, or when the package is installed already.
 #   package.sh <build folder>
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/window_identity.sh"
 
 [ "$(id -u)" = 0 ] || { echo "SKIP: installing a package needs root"; exit 77; }
 if dpkg -s zandrel >/dev/null 2>&1; then
     echo "SKIP: zandrel is already installed on this machine"
     exit 77
 fi
+build=$1
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 package_dir="$E2E_TMP/package"
-cpack --config "$1/CPackConfig.cmake" -B "$package_dir" >"$E2E_TMP/cpack.log" 2>&1 ||
-    { cat "$E2E_TMP/cpack.log" >&2; fail "cpack could not build the package"; }
+"$source/packaging/build-deb" "$build/deb" "$package_dir" >"$E2E_TMP/build-deb.log" 2>&1 ||
+    { tail -40 "$E2E_TMP/build-deb.log" >&2; fail "packaging/build-deb could not build the package"; }
 deb=$(ls "$package_dir"/*.deb)
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package's section is not games"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
     echo "$depends" | grep -q "$needed" || fail "the package does not depend on $needed: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-wayland qt6-translations-l10n; do
+    echo "$recommends" | grep -qw "$wanted" || fail "the package does not recommend $wanted: $recommends"
+done
+
+# An ordinary user with a home of its own, who may not write the installed folder; lintian
+# runs as that user too, as it should not run as root.
+e2e_start_display
+home="$E2E_TMP/home"
+e2e_unprivileged_user "$home"
+"${E2E_AS_USER[@]}" env TMPDIR="$home" lintian --fail-on error,warning,info --tag-display-limit 0 \
+    --display-info --display-experimental --pedantic "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
+    { cat "$E2E_TMP/lintian.log" >&2; fail "lintian finds fault with the package"; }
+[ -s "$E2E_TMP/lintian.log" ] && { echo "lintian's remarks:"; cat "$E2E_TMP/lintian.log"; }
 
 trap 'dpkg --purge zandrel >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 || { cat "$E2E_TMP/dpkg.log" >&2; fail "the package did not install"; }
 installed=$(dpkg -L zandrel)
-for file in /usr/bin/zandrel /usr/lib/zandrel/zandrel /usr/lib/zandrel/agree.dat /usr/lib/zandrel/license.txt \
-    /usr/lib/zandrel/stone2.bmp /usr/lib/zandrel/stone5.bmp \
+for file in /usr/games/zandrel /usr/lib/games/zandrel/zandrel /usr/lib/games/zandrel/agree.dat \
+    /usr/lib/games/zandrel/license.txt /usr/lib/games/zandrel/stone2.bmp /usr/lib/games/zandrel/stone5.bmp \
     /usr/share/applications/example.brindlemoor.Zandrel.desktop \
     /usr/share/metainfo/example.brindlemoor.Zandrel.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/example.brindlemoor.Zandrel.svg \
     /usr/share/icons/hicolor/48x48/apps/example.brindlemoor.Zandrel.png \
-    /usr/share/man/man6/zandrel.6.gz; do
+    /usr/share/man/man6/zandrel.6.gz /usr/share/doc/zandrel/copyright /usr/share/doc/zandrel/changelog.gz; do
     [ -e "$file" ] || fail "the package did not install $file"
 done
 
-# An ordinary user with a home of its own, who may not write the installed folder.
-e2e_start_display
-home="$E2E_TMP/home"
-e2e_unprivileged_user "$home"
-"${E2E_AS_USER[@]}" test -w /usr/lib/zandrel && fail "the unprivileged user may write /usr/lib/zandrel"
-e2e_start_program "${E2E_AS_USER[@]}" zandrel
+"${E2E_AS_USER[@]}" test -w /usr/lib/games/zandrel && fail "the unprivileged user may write /usr/lib/games/zandrel"
+
+# Started as a launcher starts it: the desktop entry's command, on a user's PATH (Debian's
+# for users, which holds the games' folder that root's lacks).
+entry=/usr/share/applications/example.brindlemoor.Zandrel.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+e2e_start_program "${E2E_AS_USER[@]}" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games $command
 
 license=$(e2e_wait_window '^License$')
 [ -n "$license" ] || fail "the installed program did not show its licence"
@@ -47,6 +67,16 @@ sleep 0.5
 e2e_click_control "$license" 3480 6360 2655 255 # I accept
 e2e_click_control "$license" 2640 7200 1815 615 # Next >
 e2e_wait_frame "accepting did not open the frame"
+# The installed icon, as the icon theme has it: every installed size. Debian's hicolor theme
+# lets the 256 x 256 folder serve any size from 64 up, so the 64 and 128 pictures may be the
+# 256 one scaled down; the 48 and 256 ones are the installed pictures.
+installed_icons="$E2E_TMP/installed-icons"
+mkdir "$installed_icons"
+for size in 48 256; do
+    ln -s "/usr/share/icons/hicolor/${size}x$size/apps/example.brindlemoor.Zandrel.png" "$installed_icons/$size.png"
+done
+e2e_check_window_identity "the installed frame" "$frame" "$(e2e_startup_wm_class "$entry")" "$installed_icons" \
+    "48x48 64x64 128x128 256x256"
 e2e_open_board "$frame"
 left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"
@@ -65,13 +95,13 @@ status=$E2E_STATUS
 
 answer="$home/.local/share/zandrel/agree.dat"
 [ "$(od -An -c "$answer" | tr -d ' ')" = 'yes\r\n' ] || fail "the user's answer was not kept in $answer"
-[ "$(od -An -c /usr/lib/zandrel/agree.dat | tr -d ' ')" = 'no\r\n' ] || fail "the installed agree.dat changed"
+[ "$(od -An -c /usr/lib/games/zandrel/agree.dat | tr -d ' ')" = 'no\r\n' ] || fail "the installed agree.dat changed"
 
 dpkg --purge zandrel >"$E2E_TMP/dpkg.log" 2>&1 || { cat "$E2E_TMP/dpkg.log" >&2; fail "the package did not remove"; }
 for path in $installed; do
     [ -d "$path" ] && continue
     [ -e "$path" ] || [ -L "$path" ] && fail "$path is left after removing the package"
 done
-[ -e /usr/lib/zandrel ] && fail "/usr/lib/zandrel is left after removing the package"
+[ -e /usr/lib/games/zandrel ] && fail "/usr/lib/games/zandrel is left after removing the package"
 [ -f "$answer" ] || fail "removing the package took the user's own answer"
 echo PASS
