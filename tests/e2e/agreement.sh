@@ -16,10 +16,6 @@ start() {
     e2e_start_program "${as_user[@]}" "$1/zandrel"
 }
 
-click_cancel() { e2e_click_control "$1" 4920 7200 1575 615; }
-click_next() { e2e_click_control "$1" 2640 7200 1815 615; }
-click_accept() { e2e_click_control "$1" 3480 6360 2655 255; }
-
 # True when the file holds exactly these bytes (a printf format).
 holds() {
     [ -f "$1" ] && cmp -s "$1" <(printf "$2")
@@ -33,15 +29,14 @@ no_license_window() {
 # $2: where the acceptance must land. The answer beside the program starts as "no" and
 # keeps it unless it is the one written.
 first_runs() {
-    program=$1 accepted=$2
-    beside="$program/agree.dat"
+    local program=$1 accepted=$2 beside="$1/agree.dat" license frame
 
     start "$program"
     license=$(e2e_wait_window '^License$')
     [ -n "$license" ] || fail "the License window did not appear"
     [ -z "$(xdotool search --onlyvisible --name '^Zandrel' 2>/dev/null || true)" ] || fail "the frame opened before the agreement"
     sleep 0.5
-    click_cancel "$license"
+    e2e_click_control "$license" frmAgree Command2 # Cancel
     e2e_wait_program_end
     [ "$E2E_STATUS" = 0 ] || fail "Cancel ended the program with status $E2E_STATUS"
     holds "$beside" 'no\r\n' || fail "Cancel changed $beside"
@@ -51,27 +46,21 @@ first_runs() {
     license=$(e2e_wait_window '^License$')
     [ -n "$license" ] || fail "the License window did not appear on the second start"
     sleep 0.5
-    click_accept "$license"
-    sleep 0.2
-    click_next "$license"
+    e2e_accept_agreement "$license"
     frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$')
     [ -n "$frame" ] || fail "accepting did not bring the frame with the welcome screen"
     no_license_window || fail "the License window stayed open beside the frame"
     holds "$accepted" 'yes\r\n' || fail "$accepted should hold \"yes\" and CR LF, holds: $(od -c "$accepted" 2>&1)"
     [ "$accepted" = "$beside" ] || holds "$beside" 'no\r\n' || fail "accepting changed $beside"
     sleep 0.5
-    e2e_click_menu "$frame" 4 # Exit
-    e2e_wait_program_end
-    [ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
+    e2e_exit_program "$frame"
 
     start "$program"
     frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$')
     [ -n "$frame" ] || fail "the third start did not go straight to the frame"
     [ -z "$(xdotool search --name '^License$' 2>/dev/null || true)" ] || fail "the third start made the License window"
     sleep 0.5
-    e2e_click_menu "$frame" 4
-    e2e_wait_program_end
-    [ "$E2E_STATUS" = 0 ] || fail "Exit ended the program with status $E2E_STATUS"
+    e2e_exit_program "$frame"
 }
 
 e2e_start_display
@@ -85,12 +74,13 @@ license=$(e2e_wait_window '^License$')
 [ -n "$license" ] || fail "the License window did not appear"
 sleep 0.5
 size=$(xwininfo -id "$license" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }')
-[ "$size" = "628x566" ] || fail "the License window's client area is $size, not 628x566 (9420 x 8490 twips)"
+read -r _ _ width height <<<"$(e2e_control frmAgree frmAgree)"
+[ "$size" = "${width}x$height" ] || fail "the License window's client area is $size, not the ${width}x$height it is laid out for"
 # The whole window, border and title bar included, sits in the middle of the screen.
 read -r cx cy <<<"$(e2e_window_origin "$license")"
 read -r left right top bottom <<<"$(xprop -id "$license" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-off_x=$(( (2 * (cx - left) + left + 628 + right) / 2 - 512 ))
-off_y=$(( (2 * (cy - top) + top + 566 + bottom) / 2 - 384 ))
+off_x=$(( (2 * (cx - left) + left + width + right) / 2 - 512 ))
+off_y=$(( (2 * (cy - top) + top + height + bottom) / 2 - 384 ))
 [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] || fail "the License window is not centred: $off_x,$off_y from the middle"
 # Move, resize and close, but neither minimise nor maximise (MWM functions 0x26).
 hints=$(xprop -id "$license" _MOTIF_WM_HINTS)
@@ -102,12 +92,13 @@ read -r ox oy <<<"$(e2e_window_origin "$license")"
 shot="$E2E_TMP/license.png"
 e2e_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/agreement.png"
-band_y=$(( oy + $(px 720) + 2 ))
+read -r _ band_top _ _ <<<"$(e2e_control frmAgree Label2)"
+read -r text_left text_top _ _ <<<"$(e2e_control frmAgree Text1)"
+band_y=$(( oy + band_top + 2 ))
 [ "$(e2e_pixel "$shot" "$ox" "$band_y")" = "255,255,255" ] || fail "the band does not start at the window's left edge"
-[ "$(e2e_pixel "$shot" $(( ox + 627 )) "$band_y")" = "255,255,255" ] || fail "the band does not reach the window's right edge"
-[ "$(e2e_pixel "$shot" $(( ox + $(px 1320) + 100 )) $(( oy + $(px 1440) + 300 )))" = "255,255,255" ] || fail "the text box is not white"
-kill "$E2E_APP"
-e2e_wait_program_end
+[ "$(e2e_pixel "$shot" $(( ox + width - 1 )) "$band_y")" = "255,255,255" ] || fail "the band does not reach the window's right edge"
+[ "$(e2e_pixel "$shot" $(( ox + text_left + 100 )) $(( oy + text_top + 300 )))" = "255,255,255" ] || fail "the text box is not white"
+e2e_stop_program
 
 # A copy in a writable folder: the answer is written beside the program.
 program=$(e2e_copy_program "$1")

@@ -31,13 +31,11 @@ listing() {
 # Starts the program with the runner given before it, accepts the agreement and presses
 # "Next >"; leaves the program running.
 accept_and_next() {
+    local license
     e2e_start_program "$@"
-    license=$(e2e_wait_window '^License$')
-    [ -n "$license" ] || fail "$case: the License screen did not appear"
+    license=$(e2e_wait_window '^License$') || fail "$case: the License screen did not appear"
     sleep 0.5
-    e2e_click_control "$license" 3480 6360 2655 255 # I accept
-    sleep 0.2
-    e2e_click_control "$license" 2640 7200 1815 615 # Next >
+    e2e_accept_agreement "$license"
 }
 
 # agree.dat read-only in a folder the user may write: the mark is kept, and the answer
@@ -54,8 +52,7 @@ frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$')
 [ -n "$frame" ] || fail "$case: accepting did not bring the frame"
 cmp -s "$program/agree.dat" <(printf 'no\r\n') || fail "$case: agree.dat was changed"
 cmp -s "$home/.local/share/zandrel/agree.dat" <(printf 'yes\r\n') || fail "$case: the answer was not kept for the user"
-kill "$E2E_APP"
-e2e_wait_program_end
+e2e_stop_program
 echo "$case: kept for the user"
 
 # Neither the program's folder nor the user's home may be written.
@@ -86,11 +83,7 @@ else
 fi
 home="$full/home"
 e2e_unprivileged_user "$home"
-program="$full/program"
-mkdir "$program"
-for file in zandrel license.txt stone2.bmp stone3.bmp stone4.bmp stone5.bmp; do
-    cp "$build/$file" "$program/"
-done
+program=$(e2e_copy_program "$build" "$full/program")
 printf 'no\r\n' >"$program/agree.dat"
 chown -R nobody: "$program"
 if [ ${#limit[@]} = 0 ]; then

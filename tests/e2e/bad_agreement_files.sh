@@ -33,7 +33,7 @@ state() {
 
 # $1: the case; $2: what the start brings: message, agreement or frame.
 run_case() {
-    name=$1 expect=$2
+    local name=$1 expect=$2 program before license frame
     program=$(e2e_copy_program "$build")
     printf 'no\r\n' >"$program/agree.dat"
     chmod -R a+rX,a-w "$program"
@@ -50,17 +50,14 @@ run_case() {
             [ -n "$license" ] || fail "$name: the License screen did not appear"
             sleep 0.5
             [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$name.png"
-            e2e_click_control "$license" 4920 7200 1575 615 # Cancel
+            e2e_click_control "$license" frmAgree Command2 # Cancel
             e2e_wait_program_end
             [ "$E2E_STATUS" = 0 ] || fail "$name: Cancel ended the program with status $E2E_STATUS"
             ;;
         frame)
-            frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$')
-            [ -n "$frame" ] || fail "$name: the frame did not appear"
+            frame=$(e2e_wait_window '^Zandrel - \[Welcome\]$') || fail "$name: the frame did not appear"
             sleep 0.5
-            e2e_click_menu "$frame" 4 # Exit
-            e2e_wait_program_end
-            [ "$E2E_STATUS" = 0 ] || fail "$name: Exit ended the program with status $E2E_STATUS"
+            e2e_exit_program "$frame" "$name"
             ;;
     esac
     [ "$(state "$program/agree.dat")" = "$before" ] || fail "$name: agree.dat was changed"

@@ -22,18 +22,16 @@ for case in missing folder huge_header not_a_picture; do
     "$case" "$program"
     e2e_start_program "$program/zandrel"
 
-    e2e_wait_frame "$case: the Zandrel frame did not appear"
+    frame=$(e2e_wait_frame "$case: the Zandrel frame did not appear") || exit 1
     e2e_open_board "$frame"
-    left=$board_left top=$board_top
-    e2e_click_twips "$left" "$top" 600 1200 1335 735 # Get a Stone
+    e2e_click_board Command2 # Get a Stone
 
     box=$(e2e_wait_window '^Zandrel$') || fail "$case: no message box titled Zandrel"
     [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/bad-stone-$case.png"
     xdotool windowfocus --sync "$box" key Return
     sleep 0.5
     kill -0 "$E2E_APP" 2>/dev/null || fail "$case: the program ended after the message"
-    kill "$E2E_APP"
-    e2e_wait_program_end
+    e2e_stop_program
     echo "$case: message box, the game goes on"
 done
 echo "PASS"

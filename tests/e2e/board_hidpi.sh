@@ -10,38 +10,30 @@ printf 'yes\r\n' >"$program/agree.dat"
 QT_SCALE_FACTOR=2 e2e_start_program "$program/zandrel"
 scale=2
 
-e2e_wait_frame
+frame=$(e2e_wait_frame) || exit 1
 e2e_open_board "$frame" "$scale"
-left=$board_left top=$board_top
 shot="$E2E_TMP/screen.png"
 
-# Logical pixels from twips, then screen pixels.
-at() { echo $(( left + scale * $(px "$1") )) $(( top + scale * $(px "$2") )); }
-space_origin() { at $(( 3360 + 480 * $2 )) $(( 1800 + 480 * $1 )); }
-stone_point() { # a point of the disc, left of the mark: picture pixel 8,16
-    read -r sx sy <<<"$(space_origin "$1" "$2")"
-    echo $(( sx + scale * (2 + 8) )) $(( sy + scale * (2 + 16) ))
-}
-
-e2e_click $(at $(( 600 + 667 )) $(( 1200 + 367 ))); sleep 0.3 # Get a Stone: GREEN
-e2e_click $(stone_point 5 9); sleep 0.3                          # space 40
-e2e_click $(stone_point 1 3); sleep 0.3                          # space 68
+e2e_click_board Command2; sleep 0.3 # Get a Stone: GREEN
+e2e_click_space 40; sleep 0.3       # row 5, column 9
+e2e_click_space 68; sleep 0.3       # row 1, column 3
 sleep 0.3
 e2e_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/board-scale-2.png"
 
-for cell in "5 9" "1 3"; do
-    got=$(e2e_pixel "$shot" $(stone_point $cell))
-    [ "$got" = "0,255,0" ] || fail "the space at row/column $cell shows $got, not the green stone"
+for space in 40 68; do
+    got=$(e2e_pixel "$shot" $(e2e_stone_point "$space"))
+    [ "$got" = "0,255,0" ] || fail "space $space shows $got, not the green stone"
 done
-got=$(e2e_pixel "$shot" $(stone_point 5 8))
-[ "$got" = "0,0,0" ] || fail "the space beside the one clicked is $got, not empty"
+got=$(e2e_pixel "$shot" $(e2e_stone_point 43))
+[ "$got" = "0,0,0" ] || fail "space 43, beside the one clicked, is $got, not empty"
 
 # A stone keeps its logical size: each picture pixel covers scale x scale screen pixels, so
 # a row of the disc shows scale times the green pixels of that row in the file.
-read -r sx sy <<<"$(space_origin 5 9)"
+read -r sx sy _ _ <<<"$(e2e_board_box 'Picture1(40)')"
+border=$E2E_PICTURE_BORDER
 in_file=$(/usr/bin/convert "$program/stone3.bmp" -crop 32x1+0+11 +repage -depth 8 txt:- | grep -c '(0,255,0)')
-on_screen=$(/usr/bin/convert "$shot" -crop "$(( scale * 33 ))x1+$sx+$(( sy + scale * (2 + 11) ))" +repage -depth 8 txt:- | grep -c '(0,255,0)')
+on_screen=$(/usr/bin/convert "$shot" -crop "$(( scale * 33 ))x1+$sx+$(( sy + scale * (border + 11) ))" +repage -depth 8 txt:- | grep -c '(0,255,0)')
 [ "$on_screen" = $(( scale * in_file )) ] ||
     fail "the stone's row 11 shows $on_screen green screen pixels for $in_file in the file at scale $scale"
 

@@ -8,7 +8,6 @@
 # the theme), which the windows then show.
 #   desktop_identity.sh <build folder> <packaging folder>
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_identity.sh"
 
 build=$1
 packaging=$2
@@ -42,7 +41,6 @@ for row in agreement frame message_box themed_icon; do
     e2e_start_program env XDG_DATA_DIRS="$data_dirs" XDG_DATA_HOME="$E2E_TMP/no-data" "$program/zandrel"
     id=$(e2e_wait_window "$window") || fail "$row: the window did not appear"
     e2e_check_window_identity "$row" "$id" "$wm_class" "$icons" "$sizes"
-    kill "$E2E_APP"
-    wait "$E2E_APP" 2>/dev/null || true
+    e2e_stop_program
 done
 echo PASS

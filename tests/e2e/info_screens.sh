@@ -26,8 +26,7 @@ stub "$links" xdg-open
 cd "$E2E_TMP"
 PATH="$tools:$links:$PATH" e2e_start_program "$program/zandrel"
 
-frame=$(e2e_wait_window '^Zandrel')
-[ -n "$frame" ] || fail "the Zandrel frame did not appear"
+frame=$(e2e_wait_frame) || exit 1
 e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "the welcome screen did not open"
 sleep 0.5
 shot="$E2E_TMP/screen.png"
@@ -64,8 +63,10 @@ for _ in $(seq 50); do [ -e "$E2E_TMP/hardinfo.mark" ] && break; sleep 0.1; done
 [ "$(cat "$E2E_TMP/hardinfo.mark")" = "" ] || fail "hardinfo was given arguments: $(cat "$E2E_TMP/hardinfo.mark")"
 [ ! -e "$E2E_TMP/pwned" ] || fail "a shell read the tool's path"
 
-# "OK", clicked where it stands relative to the link: the welcome screen is back.
-e2e_click $(( link_left + $(px $(( 4245 + 1467 / 2 - 1560 ))) )) $(( link_top - 2 + $(px $(( 2880 + 345 / 2 - 2400 ))) ))
+# "OK", clicked where it stands relative to the link, whose text starts at its label's left
+# and 2 pixels below its top: the welcome screen is back.
+read -r about_left about_top _ _ <<<"$(e2e_control frmAbout lblLink)"
+e2e_click $(e2e_control_centre $(( link_left - about_left )) $(( link_top - 2 - about_top )) frmAbout cmdOK)
 e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "OK did not bring the welcome screen back: '$(title)'"
 sleep 0.3
 e2e_screenshot "$shot"
@@ -91,8 +92,5 @@ opened=$(cat "$E2E_TMP/xdg-open.mark")
 e2e_click_menu "$frame" 1
 e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "Exit did not close the information screen: '$(title)'"
 
-e2e_click_menu "$frame" 4 # the frame's "Exit"
-e2e_wait_program_end
-status=$E2E_STATUS
-[ "$status" = 0 ] || fail "Exit ended the program with status $status"
+e2e_exit_program "$frame"
 echo "PASS"

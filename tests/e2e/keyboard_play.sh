@@ -44,7 +44,7 @@ heard $'^object:state-changed:checked=1\tradio button\tI accept terms of the  Li
 key Tab
 focus_on "push button" "Next >"
 key Return
-e2e_wait_frame "Enter on Next > did not accept the agreement"
+frame=$(e2e_wait_frame "Enter on Next > did not accept the agreement") || exit 1
 [ "$(od -An -c "$program/agree.dat" | tr -s ' ')" = " y e s \r \n" ] || fail "agree.dat does not hold yes"
 
 # F10 to the menu, Enter on "Help", Tab to the link, Enter: the stub gets the address.
@@ -70,25 +70,27 @@ key Return
 e2e_wait_window '^Zandrel - \[Playing Board\]$' >/dev/null || fail "Enter on Start did not open the board"
 focus_on "push button" "Space 0, row 7, column 4, empty"
 sleep 0.5
-read -r left top <<<"$(e2e_board_origin "$frame")" || fail "the board's background was not found"
+e2e_find_board "$frame"
 
-# A space's inside, as the screen shows it: a fingerprint of its pixels.
+# A space's inside, within its border, as the screen shows it: a fingerprint of its pixels.
 shot="$E2E_TMP/board.png"
-look() { # row column
-    /usr/bin/convert "$shot" -crop "29x29+$(( left + $(px $(( 3360 + 480 * $2 ))) + 2 ))+$(( top + $(px $(( 1800 + 480 * $1 ))) + 2 ))" \
+look() { # space
+    local x y w h border=$E2E_PICTURE_BORDER
+    read -r x y w h <<<"$(e2e_board_box "Picture1($1)")"
+    /usr/bin/convert "$shot" -crop "$(( w - 2 * border ))x$(( h - 2 * border ))+$(( x + border ))+$(( y + border ))" \
         +repage -depth 8 rgb:- | md5sum
 }
 e2e_screenshot "$shot"
-unfocused=$(look 8 6) # space 5: empty, never focused
-marked=$(look 7 4)
+unfocused=$(look 5) # empty, never focused
+marked=$(look 0)
 [ "$marked" != "$unfocused" ] || fail "the focused space 0 shows no focus mark"
 key Right
 focus_on "push button" "Space 1, row 7, column 5, empty" "Right did not move the focus to space 1"
 sleep 0.3
 e2e_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/keyboard-focus.png"
-[ "$(look 7 5)" = "$marked" ] || fail "space 1 does not show the focus mark space 0 showed"
-[ "$(look 7 4)" = "$unfocused" ] || fail "space 0 still shows a mark after the focus left it"
+[ "$(look 1)" = "$marked" ] || fail "space 1 does not show the focus mark space 0 showed"
+[ "$(look 0)" = "$unfocused" ] || fail "space 0 still shows a mark after the focus left it"
 key Down
 focus_on "push button" "Space 4, row 8, column 5, empty" "Down did not move the focus to space 4"
 

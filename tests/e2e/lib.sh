@@ -1,15 +1,19 @@
 # Shared steps of the end-to-end tests: an X server of the test's own with a window
-# manager, a throwaway copy of the program's folder, clicks placed from twips, and
+# manager, a throwaway copy of the program's folder, clicks on the program's controls, and
 # pixels read back from the screen.
 #
-# Source it, then call e2e_start_display. Everything started is stopped on exit.
+# Source it, then call e2e_start_display. Everything started is stopped on exit. Helpers
+# keep their variables local; what they hand back they print, or leave in E2E_ variables.
 
 set -eu
 
 E2E_PIDS=""
+E2E_APP=""
+E2E_ROW=""
 E2E_TMP=$(mktemp -d)
 
 e2e_cleanup() {
+    local pid
     [ -z "${E2E_ORCA:-}" ] || e2e_stop_screen_reader
     for pid in $E2E_PIDS; do kill "$pid" 2>/dev/null || true; done
     for pid in $E2E_PIDS; do wait "$pid" 2>/dev/null || true; done
@@ -17,8 +21,9 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# Fails the test; a table's row in E2E_ROW is named first.
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL: ${E2E_ROW:+$E2E_ROW: }$*" >&2
     exit 1
 }
 
@@ -40,7 +45,7 @@ e2e_display_numbers() {
 # Starts Xvfb on a free display, 1024 x 768 (or E2E_SCREEN) at depth 24 for exact colours, and openbox,
 # so windows are decorated and maximised as on a desktop.
 e2e_start_display() {
-    local numbers
+    local numbers n xvfb _
     numbers=$(e2e_display_numbers) || exit 1
     for n in $numbers; do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
@@ -70,14 +75,31 @@ e2e_start_display() {
     fail "no free X display number among $(echo $numbers)"
 }
 
-# Copies the program and the files beside it into a fresh folder; prints its path.
+# A table the build writes for these scripts (tests/e2e/CMakeLists.txt), found in
+# E2E_TABLES: prints its path.
+e2e_table() {
+    local file="${E2E_TABLES:-}/$1"
+    [ -n "${E2E_TABLES:-}" ] && [ -s "$file" ] || fail "no table $1 in E2E_TABLES='${E2E_TABLES:-}': build the e2e_tables target"
+    echo "$file"
+}
+
+# Copies the program and the files beside it, as the build lists them, into a fresh
+# folder: the given one (made here), or a new one under the test's folder. Prints its path.
 e2e_copy_program() {
-    build_dir=$1
-    dest=$(mktemp -d "$E2E_TMP/program.XXXXXX")
-    for file in zandrel agree.dat license.txt stone2.bmp stone3.bmp stone4.bmp stone5.bmp; do
-        [ -e "$build_dir/$file" ] && cp "$build_dir/$file" "$dest/"
-    done
+    local build_dir=$1 dest=${2:-} list file
+    list=$(e2e_table program_files.txt) || exit 1
+    if [ -n "$dest" ]; then mkdir -p "$dest"; else dest=$(mktemp -d "$E2E_TMP/program.XXXXXX"); fi
+    while read -r file; do
+        [ -e "$build_dir/$file" ] || fail "$build_dir/$file is missing: build the program and its data"
+        cp "$build_dir/$file" "$dest/"
+    done <"$list"
     echo "$dest"
+}
+
+# Stops the program, if it still runs, and forgets how it ended.
+e2e_stop_program() {
+    kill "$E2E_APP" 2>/dev/null || true
+    wait "$E2E_APP" 2>/dev/null || true
 }
 
 # Starts the program in the background; its pid lands in E2E_APP.
@@ -90,6 +112,7 @@ e2e_start_program() {
 # Waits up to 10 s for the program to end; its exit status lands in E2E_STATUS. Call it
 # in the test's own shell, not in $(...): only the program's parent can wait for it.
 e2e_wait_program_end() {
+    local _
     for _ in $(seq 200); do
         kill -0 "$E2E_APP" 2>/dev/null || break
         sleep 0.05
@@ -114,10 +137,29 @@ e2e_wait_window() {
 }
 
 # Waits for the program's frame ("Zandrel", with or without a child's caption) and lets it
-# settle: sets frame to its window id, or fails with the message given.
+# settle: prints its window id, or fails with the message given. Use as
+# frame=$(e2e_wait_frame) || exit 1.
 e2e_wait_frame() {
+    local frame
     frame=$(e2e_wait_window '^Zandrel') || fail "${1:-the Zandrel frame did not appear}"
     sleep 0.5
+    echo "$frame"
+}
+
+# Accepts the agreement on the License window given: "I accept", then "Next >".
+e2e_accept_agreement() {
+    e2e_click_control "$1" frmAgree Option1
+    sleep 0.2
+    e2e_click_control "$1" frmAgree Command1
+}
+
+# Ends the program through the frame's "Exit" and expects status 0; the label names the
+# case in failures.
+e2e_exit_program() {
+    local frame=$1 label=${2:-}
+    e2e_click_menu "$frame" 4
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 0 ] || fail "${label:+$label: }Exit ended the program with status $E2E_STATUS"
 }
 
 # Waits for the program's error message box (titled "Zandrel"), saves a screenshot of it
@@ -130,11 +172,6 @@ e2e_expect_error_box() {
     xdotool windowfocus --sync "$box" key Return
     e2e_wait_program_end
     [ "$E2E_STATUS" = 1 ] || fail "$label: the program ended with status $E2E_STATUS, not 1"
-}
-
-# Twips to pixels, rounding as the program does (15 twips to a pixel).
-px() {
-    echo $(( ($1 * 2 + 15) / 30 ))
 }
 
 # The screen position of a window's top-left corner: "x y".
@@ -153,7 +190,7 @@ e2e_pixel() {
 
 # The first point, going right from x 0 along row y, whose colour is r,g,b: prints x.
 e2e_find_in_row() {
-    shot=$1 y=$2 colour=$3
+    local shot=$1 y=$2 colour=$3
     /usr/bin/convert "$shot" -crop "x1+0+$y" +repage -depth 8 txt:- |
         awk -v want="($colour)" 'NR > 1 { split($1, p, /[,:]/); c = $2; gsub(/ /, "", c);
             if (index(c, want) == 1) { print p[1]; exit } }'
@@ -161,7 +198,7 @@ e2e_find_in_row() {
 
 # The first point, going down from y 0 along column x, whose colour is r,g,b: prints y.
 e2e_find_in_column() {
-    shot=$1 x=$2 colour=$3
+    local shot=$1 x=$2 colour=$3
     /usr/bin/convert "$shot" -crop "1x+$x+0" +repage -depth 8 txt:- |
         awk -v want="($colour)" 'NR > 1 { split($1, p, /[,:]/); c = $2; gsub(/ /, "", c);
             if (index(c, want) == 1) { print p[2]; exit } }'
@@ -170,10 +207,10 @@ e2e_find_in_column() {
 # The screen position of the board's client area inside the frame, once the board shows:
 # the first light-yellow pixels below and right of the frame's corner. Prints "x y".
 e2e_board_origin() {
-    set -- $(e2e_window_origin "$1")
-    shot="$E2E_TMP/board-origin.png"
+    local shot="$E2E_TMP/board-origin.png" fx fy top left
+    read -r fx fy <<<"$(e2e_window_origin "$1")"
     e2e_screenshot "$shot"
-    top=$(e2e_find_in_column "$shot" $(( $1 + 5 )) "255,255,192")
+    top=$(e2e_find_in_column "$shot" $(( fx + 5 )) "255,255,192")
     [ -n "$top" ] || return 1
     left=$(e2e_find_in_row "$shot" $(( top + 5 )) "255,255,192")
     [ -n "$left" ] || return 1
@@ -194,7 +231,7 @@ e2e_click() {
 # row, split where a gap is wider than a word space (8 pixels, or the 4th argument).
 # Prints one "x" (item centre) a line.
 e2e_menu_items() {
-    shot=$1 left=$2 row=$3 gap=${4:-8}
+    local shot=$1 left=$2 row=$3 gap=${4:-8}
     /usr/bin/convert "$shot" -crop "x1+0+$row" +repage -depth 8 txt:- |
         awk -v left="$left" -v gap="$gap" 'NR > 1 { split($1, p, /[,:]/); x = p[1]; if (x < left) next;
             c = $2; gsub(/[() ]/, "", c); split(c, v, ",");
@@ -203,47 +240,118 @@ e2e_menu_items() {
             END { if (start != "") print int((start + last) / 2) }'
 }
 
-# Clicks the n-th item (from 1) of the menu bar of the window whose client area starts at
-# screen row top; the bar's text lies about 10 pixels below.
+# Clicks the n-th item (from 1) of the menu bar of a window (the frame: Help, Start, About,
+# Exit; the board's: Directions, Exit); the bar's text lies about 10 pixels below the top
+# of the client area, times the program's scale (1 unless given).
 e2e_click_menu() {
-    window=$1 n=$2
-    set -- $(e2e_window_origin "$window")
-    shot="$E2E_TMP/menu.png"
+    local window=$1 n=$2 scale=${3:-1} shot="$E2E_TMP/menu.png" wx wy row x
+    read -r wx wy <<<"$(e2e_window_origin "$window")"
     e2e_screenshot "$shot"
-    x=$(e2e_menu_items "$shot" "$1" $(( $2 + 10 )) | sed -n "${n}p")
+    row=$(( wy + 10 * scale ))
+    x=$(e2e_menu_items "$shot" "$wx" "$row" $(( 8 * scale )) | sed -n "${n}p")
     [ -n "$x" ] || fail "menu item $n not found"
-    e2e_click "$x" $(( $2 + 10 ))
+    e2e_click "$x" "$row"
 }
 
-# Chooses "Start" in the frame's menu and finds the board it opens on the screen: sets
-# board_left and board_top to the screen position of the board's client area. The second
-# argument is the program's scale factor (1 unless given).
+# Finds the open board on the screen: sets E2E_BOARD_LEFT and E2E_BOARD_TOP to the screen
+# position of its client area, and E2E_BOARD_SCALE to the program's scale (1 unless given).
+e2e_find_board() {
+    local origin
+    origin=$(e2e_board_origin "$1") || fail "the board's background was not found"
+    read -r E2E_BOARD_LEFT E2E_BOARD_TOP <<<"$origin"
+    E2E_BOARD_SCALE=${2:-1}
+}
+
+# Chooses "Start" in the frame's menu and finds the board it opens, as e2e_find_board.
 e2e_open_board() {
-    local frame=$1 scale=${2:-1} fx fy shot row x
-    read -r fx fy <<<"$(e2e_window_origin "$frame")"
-    shot="$E2E_TMP/open-board.png"
-    e2e_screenshot "$shot"
-    row=$(( fy + 10 * scale ))
-    x=$(e2e_menu_items "$shot" "$fx" "$row" $(( 8 * scale )) | sed -n 2p)
-    [ -n "$x" ] || fail "the menu's Start was not found"
-    e2e_click "$x" "$row"
+    local frame=$1 scale=${2:-1}
+    e2e_click_menu "$frame" 2 "$scale"
     e2e_wait_window 'Playing Board' >/dev/null || fail "Start did not open the board"
     sleep 0.5
-    read -r board_left board_top <<<"$(e2e_board_origin "$frame")" || fail "the board's background was not found"
+    e2e_find_board "$frame" "$scale"
 }
 
-# Clicks the middle of a control given in twips (x y width height) from the top-left of
-# the window's client area.
+# Where a control of one of the program's windows sits, as the program places it: "x y
+# width height" in logical pixels from the window's client area. The window and control
+# are named by their objectName, as in the table the build writes: frmAgree (Option1 "I
+# accept", Command1 "Next >", Command2 "Cancel"), Form1 (the board: Command1 "Start Game",
+# Command2 "Get a Stone", Command4-7 the "Add" buttons, Label1 the caption, Label3-6 the
+# counters, Picture2 the current stone, Picture1(0)-Picture1(71) the spaces), frmAbout.
+e2e_control() {
+    local window=$1 name=$2 table place
+    table=$(e2e_table control_places.txt) || exit 1
+    place=$(awk -v w="$window" -v n="$name" '$1 == w && $2 == n { print $3, $4, $5, $6; exit }' "$table")
+    [ -n "$place" ] || fail "$window has no control $name in $table"
+    echo "$place"
+}
+
+# A control's box on the screen, "x y width height", given the screen position of its
+# window's client area and the program's scale (1 unless given).
+e2e_control_box() {
+    local left=$1 top=$2 window=$3 name=$4 scale=${5:-1} place x y w h
+    place=$(e2e_control "$window" "$name") || exit 1
+    read -r x y w h <<<"$place"
+    echo $(( left + scale * x )) $(( top + scale * y )) $(( scale * w )) $(( scale * h ))
+}
+
+# The middle of a control on the screen: "x y". Arguments as e2e_control_box.
+e2e_control_centre() {
+    local box x y w h
+    box=$(e2e_control_box "$@") || exit 1
+    read -r x y w h <<<"$box"
+    echo $(( x + w / 2 )) $(( y + h / 2 ))
+}
+
+# Clicks the middle of a control of a top-level window: its X window id, then the window's
+# and the control's names (see e2e_control).
 e2e_click_control() {
-    local window=$1 ox oy
-    read -r ox oy <<<"$(e2e_window_origin "$window")"
-    shift
-    e2e_click_twips "$ox" "$oy" "$@"
+    local id=$1 window=$2 name=$3 origin point
+    origin=$(e2e_window_origin "$id")
+    point=$(e2e_control_centre $origin "$window" "$name") || exit 1
+    e2e_click $point
 }
 
-# Clicks the middle of a control given in twips (x y width height) from a screen position.
-e2e_click_twips() {
-    e2e_click $(( $1 + $(px $(( $3 + $5 / 2 ))) )) $(( $2 + $(px $(( $4 + $6 / 2 ))) ))
+# The board found by e2e_open_board or e2e_find_board: a control's box on the screen, its
+# middle, and a click there.
+e2e_board_box() { e2e_control_box "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1 "$1" "$E2E_BOARD_SCALE"; }
+e2e_board_centre() { e2e_control_centre "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1 "$1" "$E2E_BOARD_SCALE"; }
+e2e_click_board() {
+    local point
+    point=$(e2e_board_centre "$1") || exit 1
+    e2e_click $point
+}
+
+# A board control's box as ImageMagick crops it from a screenshot: "WxH+X+Y"; cut where a
+# second control given below it starts (a counter shares its lowest row with its "Add").
+e2e_board_crop() {
+    local box x y w h below _
+    box=$(e2e_board_box "$1") || exit 1
+    read -r x y w h <<<"$box"
+    if [ -n "${2:-}" ]; then
+        box=$(e2e_board_box "$2") || exit 1
+        read -r _ below _ _ <<<"$box"
+        h=$(( below - y ))
+    fi
+    echo "${w}x$h+$x+$y"
+}
+
+# A picture box shows its picture inside a border of 2 pixels; a stone's disc covers the
+# picture's pixel 8,16 (left of its mark). Prints that point on the screen for a space (0
+# to 71) or for "current", the current stone.
+E2E_PICTURE_BORDER=2
+e2e_stone_point() {
+    local name="Picture1($1)" box x y _
+    [ "$1" = current ] && name=Picture2
+    box=$(e2e_board_box "$name") || exit 1
+    read -r x y _ _ <<<"$box"
+    echo $(( x + E2E_BOARD_SCALE * (E2E_PICTURE_BORDER + 8) )) $(( y + E2E_BOARD_SCALE * (E2E_PICTURE_BORDER + 16) ))
+}
+
+# Clicks a space (0 to 71) on its stone's point.
+e2e_click_space() {
+    local point
+    point=$(e2e_stone_point "$1") || exit 1
+    e2e_click $point
 }
 
 # Makes the command that runs a program as the unprivileged user "nobody", as a user's
@@ -268,7 +376,7 @@ e2e_unprivileged_user() {
 # test uses the same steps. Run programs on the bus after this; everything is stopped at
 # exit. Sets E2E_ATSPI to the driver's command.
 e2e_start_accessibility() {
-    local dir="$E2E_TMP/session" address
+    local dir="$E2E_TMP/session" address _
     mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache"
     export HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache"
     export GSETTINGS_BACKEND=memory
@@ -303,6 +411,7 @@ e2e_start_accessibility() {
 # Starts the driver's listener in the background: every event it hears lands in the
 # given file, one a line ("<event> TAB <role> TAB <name>").
 e2e_listen_accessibility() {
+    local _
     "${E2E_ATSPI[@]}" listen "$1" 2>"$1.err" &
     E2E_PIDS="$E2E_PIDS $!"
     for _ in $(seq 100); do
@@ -314,7 +423,7 @@ e2e_listen_accessibility() {
 
 # Waits (up to 10 s) for a line of the file that matches the extended regular expression.
 e2e_wait_line() {
-    local file=$1 pattern=$2
+    local file=$1 pattern=$2 _
     for _ in $(seq 200); do
         grep -Eq -- "$pattern" "$file" 2>/dev/null && return 0
         sleep 0.05
@@ -329,7 +438,7 @@ e2e_wait_line() {
 # Orca of the same user runs anywhere on the machine: wait for that one to end. Call after
 # e2e_start_accessibility.
 e2e_start_screen_reader() {
-    local dir="$E2E_TMP/orca" deadline=$(( SECONDS + 120 ))
+    local dir="$E2E_TMP/orca" deadline=$(( SECONDS + 120 )) _
     mkdir -p "$dir/prefs"
     E2E_SPEECH="$dir/speech.log"
     while :; do
@@ -359,6 +468,7 @@ e2e_speech_mark() {
 # Waits (up to 20 s) for Orca to say something that matches the extended regular
 # expression, after the last mark; fails with what it said instead.
 e2e_hear() {
+    local _
     for _ in $(seq 400); do
         tail -n +"$(( E2E_SPEECH_SEEN + 1 ))" "$E2E_SPEECH" | grep "SPEECH OUTPUT: '" | grep -Eq -- "$1" && return 0
         sleep 0.05
@@ -368,7 +478,7 @@ e2e_hear() {
 
 # Ends Orca (it stops on the hang-up of its terminal) and waits for it to be gone.
 e2e_stop_screen_reader() {
-    local pids="" more="$E2E_ORCA" pid
+    local pids="" more="$E2E_ORCA" pid _
     while [ -n "$more" ]; do
         pids="$pids $more"
         more=$(for pid in $more; do pgrep -P "$pid" || true; done)
@@ -380,4 +490,71 @@ e2e_stop_screen_reader() {
         kill "$pid" 2>/dev/null || true
     done
     E2E_ORCA=""
+}
+
+# What a dock or task bar reads from a window on X11: its class (WM_CLASS) and its icon
+# (_NET_WM_ICON).
+
+# A PNG as _NET_WM_ICON holds it: one ARGB number a pixel, a line each.
+e2e_argb_pixels() {
+    /usr/bin/convert "$1" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        awk '{ printf "%.0f\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }'
+}
+
+# Splits a window's _NET_WM_ICON (width, height, then one ARGB number a pixel, for each
+# picture) into files icon-<width>x<height> in the given folder; prints the sizes.
+e2e_split_icons() {
+    xprop -len 100000000 -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr ',' '\n' |
+        tr -d ' ' | awk -v dir="$2" '/^[0-9]+$/ { v[++n] = $1 }
+            END { i = 1; while (i + 1 <= n) { w = v[i]; h = v[i + 1]; f = dir "/icon-" w "x" h; print w "x" h
+                  for (k = 0; k < w * h; k++) print v[i + 2 + k] > f; close(f); i += 2 + w * h } }'
+}
+
+# The number of pixels that differ, given "got want" ARGB pairs. The window system keeps
+# icons with premultiplied alpha, so a colour may be off by the rounding of that (at most
+# one step of the premultiplied value); the colour of a fully transparent pixel is nothing.
+e2e_differing_pixels() {
+    awk 'function channel(v, k) { return int(v / 2 ^ (8 * k)) % 256 }
+        { a = channel($1, 3); if (a != channel($2, 3)) { bad++; next }
+          for (k = 0; k < 3; k++) { d = channel($1, k) - channel($2, k); if (d < 0) d = -d; if (d * a > 255) { bad++; next } } }
+        END { print bad + 0 }'
+}
+
+# The StartupWMClass a desktop entry names; fails when it names none.
+e2e_startup_wm_class() {
+    local class
+    class=$(sed -n 's/^StartupWMClass=//p' "$1")
+    [ -n "$class" ] || fail "$1 names no StartupWMClass"
+    echo "$class"
+}
+
+# Checks a window's class and icon. $1: what is checked, for the messages; $2: the window's
+# id; $3: the class it must have; $4: a folder of pictures, <size>.png, which the icon's
+# pictures of those sizes must be; $5: the sizes the icon must come to have, smallest first,
+# as "48x48 64x64" (unless given: sizes of the pictures in the folder). The icon may change
+# once the program runs, so it is read until it has them, for up to 10 s.
+e2e_check_window_identity() {
+    local row=$1 window=$2 wm_class=$3 icons=$4 want_sizes=${5:-} class size sizes dir bad deadline=$(( SECONDS + 10 ))
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "\([^"]*\)"$/\2/p')
+    [ "$class" = "$wm_class" ] || fail "$row: the window's class is '$class', the desktop entry's StartupWMClass '$wm_class'"
+
+    dir="$E2E_TMP/icons-$row"
+    mkdir -p "$dir"
+    while :; do
+        rm -f "$dir"/icon-*
+        sizes=$(e2e_split_icons "$window" "$dir" | sort -n | tr "\n" " ")
+        [ -z "$want_sizes" ] || [ "$sizes" = "$want_sizes " ] || [ "$SECONDS" -ge "$deadline" ] || { sleep 0.2; continue; }
+        break
+    done
+    [ -n "$sizes" ] || fail "$row: the window has no icon"
+    [ -z "$want_sizes" ] || [ "$sizes" = "$want_sizes " ] || fail "$row: the window's icon has the sizes '$sizes', not '$want_sizes'"
+    for size in $sizes; do
+        if [ "${size%x*}" = "${size#*x}" ] && [ -f "$icons/${size%x*}.png" ]; then
+            bad=$(paste "$dir/icon-$size" <(e2e_argb_pixels "$icons/${size%x*}.png") | e2e_differing_pixels)
+            [ "$bad" = 0 ] || fail "$row: $bad pixels of the window's $size icon differ from $icons/${size%x*}.png"
+        elif [ -z "$want_sizes" ]; then
+            fail "$row: the window's icon of $size is none of the sizes in $icons"
+        fi
+    done
+    echo "$row: class $class, icons $sizes"
 }

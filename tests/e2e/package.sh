@@ -6,7 +6,6 @@
 # skipped otherwise, or when the package is installed already.
 #   package.sh <build folder>
 . "$(dirname "$0")/lib.sh"
-. "$(dirname "$0")/window_identity.sh"
 
 [ "$(id -u)" = 0 ] || { echo "SKIP: installing a package needs root"; exit 77; }
 if dpkg -s zandrel >/dev/null 2>&1; then
@@ -64,9 +63,8 @@ e2e_start_program "${E2E_AS_USER[@]}" PATH=/usr/local/bin:/usr/bin:/bin:/usr/loc
 license=$(e2e_wait_window '^License$')
 [ -n "$license" ] || fail "the installed program did not show its licence"
 sleep 0.5
-e2e_click_control "$license" 3480 6360 2655 255 # I accept
-e2e_click_control "$license" 2640 7200 1815 615 # Next >
-e2e_wait_frame "accepting did not open the frame"
+e2e_accept_agreement "$license"
+frame=$(e2e_wait_frame "accepting did not open the frame") || exit 1
 # The installed icon, as the icon theme has it: every installed size. Debian's hicolor theme
 # lets the 256 x 256 folder serve any size from 64 up, so the 64 and 128 pictures may be the
 # 256 one scaled down; the 48 and 256 ones are the installed pictures.
@@ -78,20 +76,16 @@ done
 e2e_check_window_identity "the installed frame" "$frame" "$(e2e_startup_wm_class "$entry")" "$installed_icons" \
     "48x48 64x64 128x128 256x256"
 e2e_open_board "$frame"
-left=$board_left top=$board_top
 shot="$E2E_TMP/board.png"
 # Space 12 (row 0, column 4) takes the red stone the board starts with.
-stone=($(( left + $(px $(( 3360 + 4 * 480 ))) + 2 + 8 )) $(( top + $(px 1800) + 2 + 16 )))
+stone=($(e2e_stone_point 12))
 e2e_click "${stone[@]}"
 sleep 0.3
 e2e_screenshot "$shot"
 [ "$(e2e_pixel "$shot" "${stone[@]}")" = "255,0,0" ] || fail "the clicked space does not show the red stone"
 e2e_click_menu "$frame" 2 # the board's Exit
 sleep 0.5
-e2e_click_menu "$frame" 4 # the frame's Exit
-e2e_wait_program_end
-status=$E2E_STATUS
-[ "$status" = 0 ] || fail "the installed program ended with status $status"
+e2e_exit_program "$frame" "the installed program"
 
 answer="$home/.local/share/zandrel/agree.dat"
 [ "$(od -An -c "$answer" | tr -d ' ')" = 'yes\r\n' ] || fail "the user's answer was not kept in $answer"
