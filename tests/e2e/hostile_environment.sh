@@ -309,7 +309,7 @@ row_slow_inputs() {
     printf 'no\r\n' >"$program/agree.dat"
     cp "$slow/agreements/500000-lines.txt" "$program/license.txt"
     e2e_start_program "$program/zandrel"
-    e2e_expect_error_box "500,000 lines"
+    e2e_expect_error_box "500,000 lines" "$E2E_ROW-500000-lines"
 
     program=$(e2e_copy_program "$build")
     printf 'no\r\n' >"$program/agree.dat"
