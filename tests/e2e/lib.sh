@@ -75,8 +75,13 @@ e2e_start_display() {
     fail "no free X display number among $(echo $numbers)"
 }
 
-# A table the build writes for these scripts (tests/e2e/CMakeLists.txt), found in
-# E2E_TABLES: prints its path.
+# The tables the build writes for these scripts (tests/e2e/CMakeLists.txt) lie in its
+# tests/e2e folder; every script, and bench/run, takes the build folder first.
+if [ -z "${E2E_TABLES:-}" ] && [ -d "${1:-}/tests/e2e" ]; then
+    E2E_TABLES=$(cd "$1/tests/e2e" && pwd)
+fi
+
+# A table the build writes for these scripts, found in E2E_TABLES: prints its path.
 e2e_table() {
     local file="${E2E_TABLES:-}/$1"
     [ -n "${E2E_TABLES:-}" ] && [ -s "$file" ] || fail "no table $1 in E2E_TABLES='${E2E_TABLES:-}': build the e2e_tables target"

@@ -42,8 +42,9 @@ e2e_unprivileged_user "$home"
 trap 'dpkg --purge zandrel >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 dpkg -i "$deb" >"$E2E_TMP/dpkg.log" 2>&1 || { cat "$E2E_TMP/dpkg.log" >&2; fail "the package did not install"; }
 installed=$(dpkg -L zandrel)
-for file in /usr/games/zandrel /usr/lib/games/zandrel/zandrel /usr/lib/games/zandrel/agree.dat \
-    /usr/lib/games/zandrel/license.txt /usr/lib/games/zandrel/stone2.bmp /usr/lib/games/zandrel/stone5.bmp \
+# The program's files, as the build lists them, in the game's folder.
+program_files=$(sed 's|^|/usr/lib/games/zandrel/|' "$(e2e_table program_files.txt)") || exit 1
+for file in /usr/games/zandrel $program_files \
     /usr/share/applications/example.brindlemoor.Zandrel.desktop \
     /usr/share/metainfo/example.brindlemoor.Zandrel.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/example.brindlemoor.Zandrel.svg \
