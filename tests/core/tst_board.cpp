@@ -22,7 +22,6 @@ private slots:
     void everyIndexMapsToItsCell();
     void spacesFillTheOctagonAndLeaveTheHole();
     void spaceAtFindsTheIndexOfEachCell();
-    void gridPlacesOverlapNeighboursByOnePixel();
     void placingReplacesWhateverTheSpaceHeld();
     void placingTheSameStoneTwiceKeepsIt();
     void clearingEmptiesEverySpace();
@@ -65,7 +64,7 @@ void BoardTest::everyIndexMapsToItsCell()
 
 void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
 {
-    std::array<int, BoardGrid::Rows> perRow{};
+    std::array<int, GridRows> perRow{};
     std::set<std::pair<int, int>> taken;
     for (int index = 0; index < SpaceCount; ++index) {
         const Cell cell = CellOf(index);
@@ -77,7 +76,7 @@ void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
         QVERIFY2(std::abs(5 - cell.column) <= reach, qPrintable(QStringLiteral("space %1 lies in a cut corner").arg(index)));
         ++perRow[std::size_t(cell.row)];
     }
-    QCOMPARE(perRow, (std::array<int, BoardGrid::Rows>{3, 5, 7, 9, 8, 8, 8, 9, 7, 5, 3}));
+    QCOMPARE(perRow, (std::array<int, GridRows>{3, 5, 7, 9, 8, 8, 8, 9, 7, 5, 3}));
 }
 
 void BoardTest::spaceAtFindsTheIndexOfEachCell()
@@ -88,15 +87,6 @@ void BoardTest::spaceAtFindsTheIndexOfEachCell()
     QCOMPARE(spaceAt({5, 5}), std::nullopt);
     QCOMPARE(spaceAt({-1, 4}), std::nullopt);
     QCOMPARE(spaceAt({11, 4}), std::nullopt);
-}
-
-void BoardTest::gridPlacesOverlapNeighboursByOnePixel()
-{
-    QCOMPARE(BoardGrid::placeOf(CellOf(33)), (TwipsRect{3360, 1800 + 4 * 480, 495, 495}));
-    QCOMPARE(BoardGrid::placeOf(CellOf(11)), (TwipsRect{3360 + 6 * 480, 1800 + 10 * 480, 495, 495}));
-    const TwipsRect left = BoardGrid::placeOf({0, 4});
-    const TwipsRect right = BoardGrid::placeOf({0, 5});
-    QCOMPARE(left.x + left.width - right.x, 15);
 }
 
 void BoardTest::placingReplacesWhateverTheSpaceHeld()

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "announcer.h"
+#include "board_grid.h"
 #include "board_outline.h"
 #include "colours.h"
 #include "controls.h"
@@ -59,7 +60,7 @@ QString contentWord(const std::optional<Stone> &stone)
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(services.shared, m_board, {services.clock, services.random, services.pictures}, storedRedStone())
+    , m_turns(m_board, services, storedRedStone())
     , mnuDir(new QAction(tr("Directions"), this))
     , mnuExit(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
@@ -109,8 +110,7 @@ void Form1::buildControls()
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
         space->setPressable(true);
-        const TwipsRect place = BoardGrid::placeOf(CellOf(index));
-        space->setGeometry(Twips::rect(place.x, place.y, place.width, place.height));
+        space->setGeometry(BoardGrid::placeOf(CellOf(index)));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
         connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
         Picture1[index] = space;
@@ -211,7 +211,7 @@ void Form1::stepFrom(int index, int rows, int columns)
     Cell cell = CellOf(index);
     for (;;) {
         cell = {cell.row + rows, cell.column + columns};
-        if (cell.row < 0 || cell.row >= BoardGrid::Rows || cell.column < 0 || cell.column >= BoardGrid::Columns)
+        if (!onGrid(cell))
             return;
         if (const std::optional<int> next = spaceAt(cell)) {
             Picture1[*next]->setFocus(Qt::OtherFocusReason);
@@ -255,7 +255,7 @@ void Form1::showSpace(int index)
 {
     const auto &stone = m_board.stoneAt(index);
     PictureBox *space = Picture1[index];
-    space->setBackground(fromBgr(EmptySpaceColour));
+    space->setBackground(BoardGrid::EmptySpaceColour);
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
     const Cell cell = CellOf(index);
     space->setAccessibleName(

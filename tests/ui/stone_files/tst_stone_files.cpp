@@ -161,7 +161,7 @@ struct Run {
     QStringList game() const
     {
         QWidget *board = frame->child(ChildKind::Board);
-        QStringList seen{QString::number(shared.CurrentPlayer), QString::number(shared.PlayerCount),
+        QStringList seen{QString::number(shared.CurrentPlayer()), QString::number(shared.PlayerCount()),
                          board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
         const auto picture = [&](const QString &name) {
             const QImage image = board->findChild<PictureBox *>(name)->picture();
