@@ -69,7 +69,7 @@ Form1::Form1(const BoardServices &services, QWidget *parent)
     setWindowTitle(tr("Playing Board"));
     paintBackground(this, Colours::BoardBackground);
     buildControls();
-    setTabOrder();
+    chainTabOrder();
     // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
     setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
 
@@ -102,7 +102,7 @@ void Form1::buildControls()
         Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5", "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
+        m_counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
                                           Qt::AlignHCenter | Qt::AlignTop});
     }
 
@@ -144,13 +144,13 @@ void Form1::buildControls()
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
+        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
-        addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
-        connect(addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
+        m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
+        connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.AddWin(colour);
             showScores();
-            m_announcer->announce(counters[i]->accessibleName());
+            m_announcer->announce(m_counters[i]->accessibleName());
         });
     }
     Command8 = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
@@ -158,7 +158,7 @@ void Form1::buildControls()
         m_scores.ResetScores();
         showScores();
         QStringList all;
-        for (const QLabel *counter : counters)
+        for (const QLabel *counter : m_counters)
             all << counter->accessibleName();
         m_announcer->announce(all.join(QStringLiteral(", ")));
     });
@@ -179,11 +179,11 @@ void Form1::buildControls()
     }
 }
 
-void Form1::setTabOrder()
+void Form1::chainTabOrder()
 {
     QList<QWidget *> order(Picture1.begin(), Picture1.end());
     order << Command1 << Command2 << Picture2;
-    for (QPushButton *add : addButtons)
+    for (QPushButton *add : m_addButtons)
         order << add;
     order << Command8 << Option1 << Option2 << Option3;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -267,7 +267,7 @@ void Form1::showScores()
     for (int i = 0; i < PlayerColourCount; ++i) {
         const PlayerColour colour = playerColour(i + 1);
         const QString count = QString::fromStdString(m_scores.counter(colour));
-        counters[i]->setText(count);
-        counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+        m_counters[i]->setText(count);
+        m_counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
     }
 }
