@@ -14,14 +14,17 @@ struct Cell {
     friend bool operator==(const Cell &, const Cell &) = default;
 };
 
-// The 11 x 11 grid of cells the spaces sit on, with the hole and the cut corners.
-constexpr int GridRows = 11;
-constexpr int GridColumns = 11;
+// The 11 x 11 grid of cells the spaces sit on, the hole and the cut corners included.
+// Where its cells sit in the board window is the window's own business (board_grid.h).
+namespace BoardGrid {
+constexpr int Rows = 11;
+constexpr int Columns = 11;
 
-constexpr bool onGrid(Cell cell)
+constexpr bool contains(Cell cell)
 {
-    return cell.row >= 0 && cell.row < GridRows && cell.column >= 0 && cell.column < GridColumns;
+    return cell.row >= 0 && cell.row < Rows && cell.column >= 0 && cell.column < Columns;
 }
+} // namespace BoardGrid
 
 // The row and column of space 0 to 71.
 Cell CellOf(int index);

@@ -64,7 +64,7 @@ void BoardTest::everyIndexMapsToItsCell()
 
 void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
 {
-    std::array<int, GridRows> perRow{};
+    std::array<int, BoardGrid::Rows> perRow{};
     std::set<std::pair<int, int>> taken;
     for (int index = 0; index < SpaceCount; ++index) {
         const Cell cell = CellOf(index);
@@ -76,7 +76,7 @@ void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
         QVERIFY2(std::abs(5 - cell.column) <= reach, qPrintable(QStringLiteral("space %1 lies in a cut corner").arg(index)));
         ++perRow[std::size_t(cell.row)];
     }
-    QCOMPARE(perRow, (std::array<int, GridRows>{3, 5, 7, 9, 8, 8, 8, 9, 7, 5, 3}));
+    QCOMPARE(perRow, (std::array<int, BoardGrid::Rows>{3, 5, 7, 9, 8, 8, 8, 9, 7, 5, 3}));
 }
 
 void BoardTest::spaceAtFindsTheIndexOfEachCell()

@@ -76,6 +76,7 @@ void BoardWindowTest::controlsSitAtTheirPlaces_data()
     QTest::newRow("Get a Stone") << "Command2" << QRect(600, 1200, 1335, 735);
     QTest::newRow("Start Game") << "Command1" << QRect(5520, 600, 1095, 615);
     QTest::newRow("space 0") << "Picture1(0)" << QRect(3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
+    QTest::newRow("space 11") << "Picture1(11)" << QRect(3360 + 6 * 480, 1800 + 10 * 480, 495, 495);
     // Neighbours overlap by a pixel, so their borders coincide.
     QTest::newRow("space 12") << "Picture1(12)" << QRect(3360 + 4 * 480, 1800, 495, 495);
     QTest::newRow("space 13") << "Picture1(13)" << QRect(3360 + 5 * 480, 1800, 495, 495);

@@ -211,7 +211,7 @@ void Form1::stepFrom(int index, int rows, int columns)
     Cell cell = CellOf(index);
     for (;;) {
         cell = {cell.row + rows, cell.column + columns};
-        if (!onGrid(cell))
+        if (!BoardGrid::contains(cell))
             return;
         if (const std::optional<int> next = spaceAt(cell)) {
             Picture1[*next]->setFocus(Qt::OtherFocusReason);
