@@ -1,6 +1,8 @@
 # Two commands on a fresh Debian 12 machine: `make run` plays, `make test` runs every test.
-# Each installs the Debian packages that are missing, configures build/ once and builds:
-# `make run` only the program and its data, `make test` the tests as well.
+# Each installs the Debian packages that are missing, configures build/ with a preset of
+# CMakePresets.json and builds: `make run` only the program and its data, `make test` the
+# tests as well. The preset is applied on every run, so a changed setting (CMAKE_FLAGS, a
+# preset's variable) takes effect; a configured folder that has not changed is not rebuilt.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
@@ -24,6 +26,9 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 # session bus makes the desktop Qt expects.
 BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon
 
+# make run keeps the tests of a folder that `make test` configured, and builds only the program.
+RUN_PRESET = $(if $(shell grep -s '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt),default,run)
+
 ASAN_BUILD_DIR ?= build-asan
 # Leaks, memory errors and undefined behaviour fail the test that meets them.
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
@@ -41,7 +46,7 @@ run:
 		exit 1; \
 	fi
 	@tools/install-deps $(RUN_PACKAGES)
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
+	cmake --preset $(RUN_PRESET) -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target zandrel
 	$(BUILD_DIR)/zandrel
 
@@ -56,8 +61,7 @@ test-package: build
 
 # Everything, tests included; a folder that `make run` configured gets its tests added.
 build: deps
-	@grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
-		cmake -S . -B $(BUILD_DIR) -G Ninja -DBUILD_TESTING=ON $(CMAKE_FLAGS)
+	cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)
 
 # build/zandrel_<version>_<arch>.deb, compiled in a folder of its own with Debian's flags.
@@ -69,21 +73,17 @@ deps:
 	@tools/install-deps $(RUN_PACKAGES) $(TEST_PACKAGES)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-asan: deps $(ASAN_BUILD_DIR)/build.ninja
+test-asan: deps
+	cmake --preset asan -B $(ASAN_BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD_DIR)
 	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure --label-exclude system
 
-$(ASAN_BUILD_DIR)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DZANDREL_SANITIZE=ON $(CMAKE_FLAGS)
-
 # Each fuzz target for FUZZ_SECONDS seconds: make fuzz FUZZ_SECONDS=3600
-fuzz: $(FUZZ_BUILD_DIR)/build.ninja
+fuzz:
+	@tools/install-deps $(RUN_PACKAGES) $(FUZZ_PACKAGES)
+	cmake --preset fuzz -B $(FUZZ_BUILD_DIR)
 	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_targets
 	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
-
-$(FUZZ_BUILD_DIR)/build.ninja:
-	@tools/install-deps $(RUN_PACKAGES) $(FUZZ_PACKAGES)
-	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DZANDREL_FUZZ=ON -DBUILD_TESTING=OFF
 
 # The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the
 # number of timed pairs.

@@ -3,7 +3,6 @@
 #include "stone.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 constexpr int SpaceCount = 72;
@@ -15,29 +14,15 @@ struct Cell {
     friend bool operator==(const Cell &, const Cell &) = default;
 };
 
-// A rectangle in twips, from the top-left of the board window's client area.
-struct TwipsRect {
-    int x;
-    int y;
-    int width;
-    int height;
-
-    friend bool operator==(const TwipsRect &, const TwipsRect &) = default;
-};
-
-// The 11 x 11 grid the spaces sit on. Each space is 15 twips bigger than the grid step,
-// so neighbouring borders coincide.
+// The 11 x 11 grid of cells the spaces sit on, the hole and the cut corners included.
+// Where its cells sit in the board window is the window's own business (board_grid.h).
 namespace BoardGrid {
 constexpr int Rows = 11;
 constexpr int Columns = 11;
-constexpr int Left = 3360;
-constexpr int Top = 1800;
-constexpr int Step = 480;
-constexpr int SpaceSize = 495;
 
-constexpr TwipsRect placeOf(Cell cell)
+constexpr bool contains(Cell cell)
 {
-    return {Left + Step * cell.column, Top + Step * cell.row, SpaceSize, SpaceSize};
+    return cell.row >= 0 && cell.row < Rows && cell.column >= 0 && cell.column < Columns;
 }
 } // namespace BoardGrid
 
@@ -46,9 +31,6 @@ Cell CellOf(int index);
 
 // The space at a cell, or nothing for the hole, the cut corners and cells off the grid.
 std::optional<int> spaceAt(Cell cell);
-
-// An empty space shows this background colour (black).
-constexpr std::uint32_t EmptySpaceColour = 0x000000;
 
 // The 72 spaces and what each shows. No rules: any stone goes on any space.
 class Board

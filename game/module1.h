@@ -3,8 +3,16 @@
 #include <cstdint>
 
 // The turn state that all windows share. One instance lives for the whole run and is
-// handed to whoever needs it.
-struct Module1 {
-    std::int16_t CurrentPlayer = 1; // 1 to 4
-    int PlayerCount = 2;            // 2, 3 or 4
+// handed to whoever needs it; everyone reads it, and only the turns change it.
+class Module1
+{
+public:
+    std::int16_t CurrentPlayer() const { return m_currentPlayer; } // 1 to 4
+    int PlayerCount() const { return m_playerCount; }              // 2, 3 or 4
+
+private:
+    friend class Turns;
+
+    std::int16_t m_currentPlayer = 1;
+    int m_playerCount = 2;
 };

@@ -19,10 +19,9 @@ int secondsOf(const std::string &timeText)
 
 } // namespace
 
-Turns::Turns(Module1 &shared, Board &board, Services services, PictureHandle storedRedStone)
-    : m_shared(shared)
-    , m_board(board)
-    , m_services(std::move(services))
+Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
+    : m_board(board)
+    , m_services(services)
     , m_current{PlayerColour::Red, std::move(storedRedStone)}
     , m_caption(captionOf(PlayerColour::Red))
 {
@@ -30,14 +29,14 @@ Turns::Turns(Module1 &shared, Board &board, Services services, PictureHandle sto
 
 void Turns::OpenBoard()
 {
-    m_shared.CurrentPlayer = 1;
-    m_shared.PlayerCount = 2;
+    m_services.shared.m_currentPlayer = 1;
+    m_services.shared.m_playerCount = 2;
     m_board.ClearBoard();
 }
 
 void Turns::SetPlayerCount(int count)
 {
-    m_shared.PlayerCount = count;
+    m_services.shared.m_playerCount = count;
 }
 
 void Turns::StartGame()
@@ -46,7 +45,7 @@ void Turns::StartGame()
     const int draws = secondsOf(m_services.clock.timeText());
     for (int i = 0; i < draws; ++i) {
         const double r = m_services.random.next();
-        first = static_cast<std::int16_t>(std::floor(r * m_shared.PlayerCount) + 1);
+        first = static_cast<std::int16_t>(std::floor(r * m_services.shared.PlayerCount()) + 1);
     }
     showStoneOf(first);
     m_board.ClearBoard();
@@ -54,13 +53,14 @@ void Turns::StartGame()
 
 void Turns::NextPlayer()
 {
-    const auto next = static_cast<std::int16_t>(m_shared.CurrentPlayer + 1 > m_shared.PlayerCount ? 1 : m_shared.CurrentPlayer + 1);
+    const Module1 &shared = m_services.shared;
+    const auto next = static_cast<std::int16_t>(shared.CurrentPlayer() + 1 > shared.PlayerCount() ? 1 : shared.CurrentPlayer() + 1);
     showStoneOf(next);
 }
 
 void Turns::ShowCurrentStone()
 {
-    showStoneOf(m_shared.CurrentPlayer);
+    showStoneOf(m_services.shared.CurrentPlayer());
 }
 
 void Turns::showStoneOf(std::int16_t player)
@@ -68,7 +68,7 @@ void Turns::showStoneOf(std::int16_t player)
     const PlayerColour colour = playerColour(player);
     // The table's entry starts with the "/" that joins it to the program's folder.
     PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour).substr(1)));
-    m_shared.CurrentPlayer = player;
+    m_services.shared.m_currentPlayer = player;
     m_caption = captionOf(colour);
     m_current = Stone{colour, std::move(picture)};
 }

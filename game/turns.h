@@ -1,10 +1,8 @@
 #pragma once
 
 #include "board.h"
-#include "clock.h"
-#include "module1.h"
+#include "board_services.h"
 #include "picture.h"
-#include "random_source.h"
 #include "stone.h"
 
 #include <string>
@@ -13,14 +11,8 @@
 class Turns
 {
 public:
-    struct Services {
-        const Clock &clock;
-        RandomSource &random;
-        PictureLoader &pictures;
-    };
-
-    // Starts with the stored red stone and RED's caption.
-    Turns(Module1 &shared, Board &board, Services services, PictureHandle storedRedStone);
+    // Starts with the stored red stone and RED's caption; the turn is the services' shared one.
+    Turns(Board &board, BoardServices services, PictureHandle storedRedStone);
 
     // The board window has just been made: RED to play, two players, a clear board.
     void OpenBoard();
@@ -43,9 +35,8 @@ private:
     // one, with the stone and its caption.
     void showStoneOf(std::int16_t player);
 
-    Module1 &m_shared;
     Board &m_board;
-    Services m_services;
+    BoardServices m_services;
     Stone m_current;
     std::string m_caption;
 };

@@ -152,7 +152,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> Software</source>
+        <source>%1 Software</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -282,11 +282,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About </source>
+        <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
+        <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -375,11 +375,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>3. This program was designed by </source>
+        <source>4. Direct all questions to:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>4. Direct all questions to:</source>
+        <source>3. This program was designed by %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,7 +22,6 @@ private slots:
     void everyIndexMapsToItsCell();
     void spacesFillTheOctagonAndLeaveTheHole();
     void spaceAtFindsTheIndexOfEachCell();
-    void gridPlacesOverlapNeighboursByOnePixel();
     void placingReplacesWhateverTheSpaceHeld();
     void placingTheSameStoneTwiceKeepsIt();
     void clearingEmptiesEverySpace();
@@ -88,15 +87,6 @@ void BoardTest::spaceAtFindsTheIndexOfEachCell()
     QCOMPARE(spaceAt({5, 5}), std::nullopt);
     QCOMPARE(spaceAt({-1, 4}), std::nullopt);
     QCOMPARE(spaceAt({11, 4}), std::nullopt);
-}
-
-void BoardTest::gridPlacesOverlapNeighboursByOnePixel()
-{
-    QCOMPARE(BoardGrid::placeOf(CellOf(33)), (TwipsRect{3360, 1800 + 4 * 480, 495, 495}));
-    QCOMPARE(BoardGrid::placeOf(CellOf(11)), (TwipsRect{3360 + 6 * 480, 1800 + 10 * 480, 495, 495}));
-    const TwipsRect left = BoardGrid::placeOf({0, 4});
-    const TwipsRect right = BoardGrid::placeOf({0, 5});
-    QCOMPARE(left.x + left.width - right.x, 15);
 }
 
 void BoardTest::placingReplacesWhateverTheSpaceHeld()

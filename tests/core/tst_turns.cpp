@@ -11,11 +11,11 @@ struct Table {
     ScriptedRandom random;
     FakePictureLoader pictures;
     PictureHandle startStone = std::make_shared<FakePicture>("stored red stone");
-    Turns turns{shared, board, {clock, random, pictures}, startStone};
+    Turns turns{board, {shared, clock, random, pictures}, startStone};
 
     Table() { turns.OpenBoard(); }
 
-    PlayerColour current() const { return playerColour(shared.CurrentPlayer); }
+    PlayerColour current() const { return playerColour(shared.CurrentPlayer()); }
 };
 
 class TurnsTest : public QObject
@@ -61,21 +61,26 @@ void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles()
 
 void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
 {
+    // An earlier board window left YELLOW of four to play and a stone on the board.
     Table table;
-    table.shared.CurrentPlayer = 3;
-    table.shared.PlayerCount = 4;
+    table.turns.SetPlayerCount(4);
+    table.turns.NextPlayer();
+    table.turns.NextPlayer();
     table.board.PlaceStone(5, table.turns.CurrentStone());
-    table.turns.OpenBoard();
-    QCOMPARE(table.shared.CurrentPlayer, 1);
-    QCOMPARE(table.shared.PlayerCount, 2);
+    table.pictures.loaded.clear();
+
+    Turns reopened{table.board, {table.shared, table.clock, table.random, table.pictures}, table.startStone};
+    reopened.OpenBoard();
+    QCOMPARE(table.shared.CurrentPlayer(), 1);
+    QCOMPARE(table.shared.PlayerCount(), 2);
     QVERIFY(!table.board.stoneAt(5).has_value());
-    QCOMPARE(table.turns.caption(), "Player:   RED");
-    QCOMPARE(table.turns.CurrentStone().colour, PlayerColour::Red);
-    QCOMPARE(table.turns.CurrentStone().picture, table.startStone);
+    QCOMPARE(reopened.caption(), "Player:   RED");
+    QCOMPARE(reopened.CurrentStone().colour, PlayerColour::Red);
+    QCOMPARE(reopened.CurrentStone().picture, table.startStone);
     QVERIFY(table.pictures.loaded.empty());
 
     // The first "Get a Stone" of a fresh board shows GREEN.
-    table.turns.NextPlayer();
+    reopened.NextPlayer();
     QCOMPARE(table.current(), PlayerColour::Green);
 }
 
@@ -112,12 +117,13 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     Table table;
     table.clock.time = time.toStdString();
     table.random.draws.assign(draws.begin(), draws.end());
-    table.shared.CurrentPlayer = 3;
     table.turns.SetPlayerCount(count);
+    // The turn stands elsewhere; no draw at all starts with RED all the same.
+    table.turns.NextPlayer();
     table.turns.StartGame();
 
     QCOMPARE(table.random.taken, drawsTaken);
-    QCOMPARE(int(table.shared.CurrentPlayer), first);
+    QCOMPARE(int(table.shared.CurrentPlayer()), first);
     QCOMPARE(table.turns.CurrentStone().colour, playerColour(first));
     QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
     QCOMPARE(pathOf(table.turns.CurrentStone().picture), "/games/zandrel" + std::string(stoneFileOf(playerColour(first))));
@@ -151,7 +157,7 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
     table.turns.SetPlayerCount(count);
     for (int expected : turns) {
         table.turns.NextPlayer();
-        QCOMPARE(int(table.shared.CurrentPlayer), expected);
+        QCOMPARE(int(table.shared.CurrentPlayer()), expected);
         QCOMPARE(table.turns.CurrentStone().colour, playerColour(expected));
         QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(expected))));
     }
@@ -180,7 +186,7 @@ void TurnsTest::changingTheCountTouchesNothingElse()
     const std::size_t loads = table.pictures.loaded.size();
     for (int count : {4, 3, 2}) {
         table.turns.SetPlayerCount(count);
-        QCOMPARE(table.shared.PlayerCount, count);
+        QCOMPARE(table.shared.PlayerCount(), count);
         QCOMPARE(table.current(), PlayerColour::Green);
         QCOMPARE(table.turns.caption(), "Player:   GREEN");
         QCOMPARE(table.turns.CurrentStone().picture, before.picture);
@@ -252,7 +258,7 @@ void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
 
     QVERIFY(thrown);
     QCOMPARE(table.current(), PlayerColour::Blue);
-    QCOMPARE(table.shared.PlayerCount, 4);
+    QCOMPARE(table.shared.PlayerCount(), 4);
     QCOMPARE(table.turns.caption(), "Player:   BLUE");
     QCOMPARE(table.turns.CurrentStone().colour, PlayerColour::Blue);
     QCOMPARE(table.turns.CurrentStone().picture, before.picture);

@@ -76,6 +76,10 @@ void BoardWindowTest::controlsSitAtTheirPlaces_data()
     QTest::newRow("Get a Stone") << "Command2" << QRect(600, 1200, 1335, 735);
     QTest::newRow("Start Game") << "Command1" << QRect(5520, 600, 1095, 615);
     QTest::newRow("space 0") << "Picture1(0)" << QRect(3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
+    QTest::newRow("space 11") << "Picture1(11)" << QRect(3360 + 6 * 480, 1800 + 10 * 480, 495, 495);
+    // Neighbours overlap by a pixel, so their borders coincide.
+    QTest::newRow("space 12") << "Picture1(12)" << QRect(3360 + 4 * 480, 1800, 495, 495);
+    QTest::newRow("space 13") << "Picture1(13)" << QRect(3360 + 5 * 480, 1800, 495, 495);
     QTest::newRow("space 33") << "Picture1(33)" << QRect(3360, 1800 + 4 * 480, 495, 495);
     QTest::newRow("space 36") << "Picture1(36)" << QRect(3360 + 10 * 480, 1800 + 4 * 480, 495, 495);
     QTest::newRow("space 71") << "Picture1(71)" << QRect(3360 + 7 * 480, 1800 + 9 * 480, 495, 495);
@@ -171,8 +175,8 @@ void BoardWindowTest::aFreshBoardIsEmptyWithRedToPlay()
     const QImage stone = fixture.at<PictureBox>("Picture2")->picture();
     QCOMPARE(stone.size(), QSize(32, 32));
     QCOMPARE(QColor(stone.pixel(14, 15)), QColor(255, 0, 0));
-    QCOMPARE(fixture.shared.CurrentPlayer, 1);
-    QCOMPARE(fixture.shared.PlayerCount, 2);
+    QCOMPARE(fixture.shared.CurrentPlayer(), 1);
+    QCOMPARE(fixture.shared.PlayerCount(), 2);
 }
 
 void BoardWindowTest::startGameShowsTheDrawnStoneAndClearsTheBoard()
@@ -212,7 +216,7 @@ void BoardWindowTest::aClickedSpaceTakesTheCurrentStone()
     fixture.clickSpace(5); // a stone of another colour replaces it
     QCOMPARE(fixture.space(5)->picture(), fixture.stoneFile(2));
     QCOMPARE(fixture.caption(), "Player:   GREEN");
-    QCOMPARE(fixture.shared.CurrentPlayer, 2);
+    QCOMPARE(fixture.shared.CurrentPlayer(), 2);
 }
 
 void BoardWindowTest::spacesDrawTheirPictureUnscaledAndClipped()
@@ -253,10 +257,10 @@ void BoardWindowTest::optionsSetTheCountFromAnywhereInTheirRectangle()
     const QPoint inFrame(fixture.at("Frame1")->width() - 4, button->height() / 2);
     fixture.clickAt(button->mapTo(&fixture.board, QPoint(inFrame.x() - button->x(), inFrame.y())));
     QVERIFY(button->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount, count);
+    QCOMPARE(fixture.shared.PlayerCount(), count);
     QCOMPARE(fixture.caption(), "Player:   GREEN");
     fixture.press("Option1");
-    QCOMPARE(fixture.shared.PlayerCount, 2);
+    QCOMPARE(fixture.shared.PlayerCount(), 2);
 }
 
 void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick_data()

@@ -108,8 +108,8 @@ void FrameTest::exitThenStartGivesAFreshBoard()
     QCOMPARE(control<QLabel>(fresh, "Label6")->text(), "0");
     QCOMPARE(control<QLabel>(fresh, "Label1")->text(), "Player:   RED");
     QVERIFY(control<QRadioButton>(fresh, "Option1")->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount, 2);
-    QCOMPARE(fixture.shared.CurrentPlayer, 1);
+    QCOMPARE(fixture.shared.PlayerCount(), 2);
+    QCOMPARE(fixture.shared.CurrentPlayer(), 1);
 }
 
 void FrameTest::childrenCannotBeClosedButThroughTheirOwnMenu()

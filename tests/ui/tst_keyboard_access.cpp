@@ -174,7 +174,7 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     tabTo("Option1");
     key(Qt::Key_Down);
     QVERIFY(fixture.at<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount, 3);
+    QCOMPARE(fixture.shared.PlayerCount(), 3);
 
     tabTo("Command1");
     key(Qt::Key_Space); // Start Game

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "announcer.h"
+#include "board_grid.h"
 #include "board_outline.h"
 #include "colours.h"
 #include "controls.h"
@@ -59,7 +60,7 @@ QString contentWord(const std::optional<Stone> &stone)
 
 Form1::Form1(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(services.shared, m_board, {services.clock, services.random, services.pictures}, storedRedStone())
+    , m_turns(m_board, services, storedRedStone())
     , mnuDir(new QAction(tr("Directions"), this))
     , mnuExit(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
@@ -68,7 +69,7 @@ Form1::Form1(const BoardServices &services, QWidget *parent)
     setWindowTitle(tr("Playing Board"));
     paintBackground(this, Colours::BoardBackground);
     buildControls();
-    setTabOrder();
+    chainTabOrder();
     // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
     setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
 
@@ -101,7 +102,7 @@ void Form1::buildControls()
         Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5", "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
+        m_counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
                                           Qt::AlignHCenter | Qt::AlignTop});
     }
 
@@ -109,8 +110,7 @@ void Form1::buildControls()
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
         space->setPressable(true);
-        const TwipsRect place = BoardGrid::placeOf(CellOf(index));
-        space->setGeometry(Twips::rect(place.x, place.y, place.width, place.height));
+        space->setGeometry(BoardGrid::placeOf(CellOf(index)));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
         connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
         Picture1[index] = space;
@@ -144,13 +144,13 @@ void Form1::buildControls()
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
+        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
-        addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
-        connect(addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
+        m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
+        connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.AddWin(colour);
             showScores();
-            m_announcer->announce(counters[i]->accessibleName());
+            m_announcer->announce(m_counters[i]->accessibleName());
         });
     }
     Command8 = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
@@ -158,7 +158,7 @@ void Form1::buildControls()
         m_scores.ResetScores();
         showScores();
         QStringList all;
-        for (const QLabel *counter : counters)
+        for (const QLabel *counter : m_counters)
             all << counter->accessibleName();
         m_announcer->announce(all.join(QStringLiteral(", ")));
     });
@@ -179,11 +179,11 @@ void Form1::buildControls()
     }
 }
 
-void Form1::setTabOrder()
+void Form1::chainTabOrder()
 {
     QList<QWidget *> order(Picture1.begin(), Picture1.end());
     order << Command1 << Command2 << Picture2;
-    for (QPushButton *add : addButtons)
+    for (QPushButton *add : m_addButtons)
         order << add;
     order << Command8 << Option1 << Option2 << Option3;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -211,7 +211,7 @@ void Form1::stepFrom(int index, int rows, int columns)
     Cell cell = CellOf(index);
     for (;;) {
         cell = {cell.row + rows, cell.column + columns};
-        if (cell.row < 0 || cell.row >= BoardGrid::Rows || cell.column < 0 || cell.column >= BoardGrid::Columns)
+        if (!BoardGrid::contains(cell))
             return;
         if (const std::optional<int> next = spaceAt(cell)) {
             Picture1[*next]->setFocus(Qt::OtherFocusReason);
@@ -255,7 +255,7 @@ void Form1::showSpace(int index)
 {
     const auto &stone = m_board.stoneAt(index);
     PictureBox *space = Picture1[index];
-    space->setBackground(fromBgr(EmptySpaceColour));
+    space->setBackground(BoardGrid::EmptySpaceColour);
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
     const Cell cell = CellOf(index);
     space->setAccessibleName(
@@ -267,7 +267,7 @@ void Form1::showScores()
     for (int i = 0; i < PlayerColourCount; ++i) {
         const PlayerColour colour = playerColour(i + 1);
         const QString count = QString::fromStdString(m_scores.counter(colour));
-        counters[i]->setText(count);
-        counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+        m_counters[i]->setText(count);
+        m_counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
     }
 }

@@ -31,7 +31,8 @@ public:
 
 private:
     void buildControls();
-    void setTabOrder();
+    // Tab runs through the spaces, then the buttons, the current stone and the options.
+    void chainTabOrder();
     void clickSpace(int index);
     // Moves the focus from a space to the next one in a direction, over the hole.
     void stepFrom(int index, int rows, int columns);
@@ -54,13 +55,13 @@ private:
     OptionButton *Option2;
     OptionButton *Option3;
     QPushButton *Command8;
-    std::array<QPushButton *, PlayerColourCount> addButtons; // Command4 to Command7
+    std::array<QPushButton *, PlayerColourCount> m_addButtons; // Command4 to Command7
     PictureBox *Picture2;
     QPushButton *Command2;
     QPushButton *Command1;
     std::array<PictureBox *, SpaceCount> Picture1;
     QGroupBox *Frame2;
-    std::array<QLabel *, PlayerColourCount> counters; // Label3 to Label6
+    std::array<QLabel *, PlayerColourCount> m_counters; // Label3 to Label6
     QGroupBox *Frame3;
     BoardOutline *Line1;
     QLabel *Label8;

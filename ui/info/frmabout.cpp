@@ -95,7 +95,7 @@ void frmAbout::load()
     emit closeOtherRequested(ChildKind::Welcome);
     lblVersion->setText(VersionText());
     lblTitle->setText(ApplicationTitle);
-    setWindowTitle(tr("About ") + ApplicationTitle);
+    setWindowTitle(tr("About %1").arg(ApplicationTitle));
     const QString crlf = QStringLiteral("\r\n");
     lblDescription->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf + Maker::Street + crlf
                             + Maker::CityLine);

@@ -23,7 +23,7 @@ frmhelp::frmhelp(LinkOpener &links, QWidget *parent)
     placeLabel(this, {"Label1", Twips::rect(720, 360, 7455, 255),
                       tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
     placeLabel(this, {"Label3", Twips::rect(720, 1200, 4215, 375), tr("2. Other software is available at:  "), font()});
-    placeLabel(this, {"Label4", Twips::rect(720, 1800, 8055, 375), tr("3. This program was designed by ") + Maker::Name,
+    placeLabel(this, {"Label4", Twips::rect(720, 1800, 8055, 375), tr("3. This program was designed by %1").arg(Maker::Name),
                       font()});
     placeLabel(this, {"Label5", Twips::rect(720, 2400, 5415, 255), tr("4. Direct all questions to:"), font()});
     placeLabel(this, {"Label6", Twips::rect(3360, 3480, 4215, 255), Maker::Name, contact});

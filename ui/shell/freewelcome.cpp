@@ -24,7 +24,7 @@ FreeWelcome::FreeWelcome(QWidget *parent)
                                Fonts::timesNewRoman(22.5, boldItalic), centred});
     placeLabel(this, {"Label4", Twips::rect(3840, 5400, 5175, 495), Maker::Copyright,
                       Fonts::timesNewRoman(14.25, boldItalic)});
-    placeLabel(this, {"Label1", Twips::rect(4320, 6720, 3735, 495), Maker::Name + tr(" Software"),
+    placeLabel(this, {"Label1", Twips::rect(4320, 6720, 3735, 495), tr("%1 Software").arg(Maker::Name),
                       Fonts::timesNewRoman(14.25, boldItalic)});
 }
 

@@ -4,6 +4,7 @@
 
 #include "../info/info_fakes.h"
 #include "clock.h"
+#include "data_files.h"
 #include "folder_files.h"
 #include "form1.h"
 #include "image_picture.h"
@@ -108,8 +109,8 @@ struct Run {
 
     Run()
     {
-        for (const char *name : {"stone2.bmp", "stone3.bmp", "stone4.bmp", "stone5.bmp"})
-            QFile::copy(QStringLiteral(ZANDREL_DATA_DIR "/") + QLatin1String(name), path(name));
+        for (const QString &name : ProgramDataFiles)
+            QFile::copy(QStringLiteral(ZANDREL_DATA_DIR "/") + name, folder.filePath(name));
         ProgramHooks hooks{
             [](const QString &) {},
             [this](const QString &text) { errors << text; },
@@ -161,7 +162,7 @@ struct Run {
     QStringList game() const
     {
         QWidget *board = frame->child(ChildKind::Board);
-        QStringList seen{QString::number(shared.CurrentPlayer), QString::number(shared.PlayerCount),
+        QStringList seen{QString::number(shared.CurrentPlayer()), QString::number(shared.PlayerCount()),
                          board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
         const auto picture = [&](const QString &name) {
             const QImage image = board->findChild<PictureBox *>(name)->picture();

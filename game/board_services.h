@@ -5,7 +5,7 @@
 #include "picture.h"
 #include "random_source.h"
 
-// What a board window plays with: the shared turn state and the platform's clock,
+// What a board's game plays with: the shared turn state and the platform's clock,
 // generator and picture loader (of the files beside the program), all living for the
 // whole run.
 struct BoardServices {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -47,6 +49,6 @@ private:
 
     QImage m_picture;
     QRgb m_background;
-    bool m_pressed = false;
+    ClickTracker m_click;
     bool m_pressable = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click_tracker.h"
+
 #include <QLabel>
 
 // A label that becomes a web link: sized to its text, pure blue and underlined, and
@@ -27,5 +29,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };

@@ -67,16 +67,13 @@ void LinkLabel::becomeLink(const QString &address)
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(*event);
     QLabel::mousePressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    // A click is a press and a release of the left button, both on the label.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(*event, rect()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
 }

@@ -132,16 +132,13 @@ QRgb PictureBox::colourAt(const QRect &inside, QPoint point) const
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.press(*event);
     QWidget::mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    // A click is a press and a release of the left button, both on the box.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(*event, rect()))
         emit clicked();
     QWidget::mouseReleaseEvent(event);
 }
