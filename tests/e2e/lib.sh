@@ -381,3 +381,38 @@ e2e_stop_screen_reader() {
     done
     E2E_ORCA=""
 }
+
+# A Wayland desktop of the test's own: weston's headless compositor drawing with pixman
+# (real pixels, no graphics card), WIDTH x HEIGHT (1024 x 768 unless given), its socket in
+# the test's runtime folder. --debug lets weston-screenshooter read the screen. Exports
+# WAYLAND_DISPLAY as the socket's full path, which holds when XDG_RUNTIME_DIR changes, and
+# unsets DISPLAY: the program cannot fall back on an X server. weston is stopped at exit,
+# and its own clients (the panel, the on-screen keyboard) end with it.
+e2e_start_wayland() {
+    local size=${1:-1024x768} socket
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    socket="$XDG_RUNTIME_DIR/wayland-e2e"
+    unset DISPLAY WAYLAND_DISPLAY
+    weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+        --socket=wayland-e2e --no-config --debug --log="$E2E_TMP/weston.log" >"$E2E_TMP/weston.out" 2>&1 &
+    E2E_WESTON=$!
+    E2E_PIDS="$E2E_PIDS $E2E_WESTON"
+    for _ in $(seq 200); do
+        [ -S "$socket" ] && break
+        kill -0 "$E2E_WESTON" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -S "$socket" ] || fail "weston did not start: $(tail -5 "$E2E_TMP/weston.log" "$E2E_TMP/weston.out" 2>/dev/null)"
+    export WAYLAND_DISPLAY="$socket"
+}
+
+# The whole Wayland screen as a PNG file at the given path, through weston-screenshooter
+# (which writes wayland-screenshot-<time>.png into its working folder).
+e2e_wayland_screenshot() {
+    local dir
+    dir=$(mktemp -d "$E2E_TMP/shot.XXXXXX")
+    (cd "$dir" && weston-screenshooter) >"$dir/log" 2>&1 || fail "weston-screenshooter failed: $(cat "$dir/log")"
+    mv "$dir"/wayland-screenshot-*.png "$1" 2>/dev/null || fail "weston-screenshooter wrote no picture: $(cat "$dir/log")"
+    rm -rf "$dir"
+}

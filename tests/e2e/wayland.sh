@@ -1,0 +1,82 @@
+#!/bin/bash
+# The real program on Wayland itself, with no X server anywhere: weston's headless
+# compositor, the program on Qt's Wayland platform, driven over the accessibility bus as
+# nothing like xdotool exists there. The agreement accepted, the board opened from the
+# menu, a game started and a stone put down; the screen read back with weston's
+# screenshooter for the stone's colour at its space and the board's own colours; the app
+# id and titles the program gives the compositor; a clean exit from the menus.
+#   wayland.sh <build folder> <the shipped agree.dat>
+. "$(dirname "$0")/lib.sh"
+
+e2e_start_wayland 1024x768
+e2e_start_accessibility
+
+program=$(e2e_copy_program "$1")
+cp "$2" "$program/agree.dat"
+# WAYLAND_DEBUG logs each request the program sends the compositor, its app id and
+# window titles among them.
+WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland e2e_start_program "$program/zandrel"
+
+atspi() { "${E2E_ATSPI[@]}" "$@"; }
+press() { atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
+shot="$E2E_TMP/screen.png"
+
+# The agreement: accepted with its option and "Next >".
+atspi --timeout 20 wait dialog License || fail "the License window did not appear on the bus: $(tail -5 "$E2E_TMP/program.log")"
+press "radio button" "I accept terms of the  License."
+press "push button" "Next >"
+atspi gone dialog License || fail "Next > did not close the agreement"
+atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the agreement"
+[ "$(od -An -c "$program/agree.dat" | tr -s ' ')" = " y e s \r \n" ] || fail "agree.dat does not hold yes"
+
+# "Start" from the menu, "Start Game", "Get a Stone": the current stone names the colour
+# whose turn it is.
+press "menu item" Start "the menu's Start could not be pressed"
+atspi wait frame "Zandrel - [Playing Board]" || fail "Start did not open the board"
+press "push button" "Start Game"
+press "push button" "Get a Stone"
+stone=$(atspi find image "~^Current stone, " | cut -f2) || fail "the current stone is not on the bus"
+colour=${stone#Current stone, }
+case "$colour" in
+    red) rgb=255,0,0 ;;
+    green) rgb=0,255,0 ;;
+    *) fail "two players start with red or green, not '$colour'" ;;
+esac
+press "push button" "Space 12, row 0, column 4, empty"
+atspi wait "push button" "Space 12, row 0, column 4, $colour stone" || fail "space 12 does not say it holds the $colour stone"
+sleep 0.5
+
+# The screen: the board's background (light yellow) starts at its client area's top-left,
+# below the frame's title and menu bars, found down the screen's right-hand column and
+# then along a row; every space is read at its stone's disc, which is black when empty.
+e2e_wayland_screenshot "$shot"
+[ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/wayland-board.png"
+top=$(e2e_find_in_column "$shot" 1000 255,255,192)
+[ -n "$top" ] || fail "the board's background is not on the screen"
+left=$(e2e_find_in_row "$shot" $(( top + 5 )) 255,255,192)
+disc() { echo $(( left + $(px $(( 3360 + 480 * $2 ))) + 2 + 8 )) $(( top + $(px $(( 1800 + 480 * $1 ))) + 2 + 16 )); }
+[ "$(e2e_pixel "$shot" $(disc 0 4))" = "$rgb" ] || fail "space 12 shows $(e2e_pixel "$shot" $(disc 0 4)), not the $colour stone ($rgb)"
+for cell in "4 0" "10 6" "8 6" "2 2"; do
+    [ "$(e2e_pixel "$shot" $(disc $cell))" = 0,0,0 ] || fail "the empty space at row, column $cell is not black"
+done
+[ "$(e2e_pixel "$shot" $(( left + 5 )) $(( top + 5 )))" = 255,255,192 ] || fail "the board's corner is not light yellow"
+current=$(e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 8 )) $(( top + $(px 2760) + 2 + 16 )))
+[ "$current" = "$rgb" ] || fail "the current stone shows $current, not $colour ($rgb)"
+
+# What the compositor was told: the desktop entry's id as the app id, the frame's titles.
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("example\.brindlemoor\.Zandrel")' "$E2E_TMP/program.log" ||
+    fail "the program did not give the desktop entry's id as its app id"
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Zandrel - \[Playing Board\]")' "$E2E_TMP/program.log" ||
+    fail "the frame's title was not given to the compositor"
+
+# "Exit" on the board, then on the frame: the program ends, with status 0.
+press "menu item" Exit "the board's Exit could not be pressed"
+atspi wait frame "Zandrel - [Welcome]" || fail "the board's Exit did not close it"
+# The program ends before it answers the press.
+atspi do "menu item" Exit 2>"$E2E_TMP/exit.err" || grep -q 'disconnected from message bus without replying' "$E2E_TMP/exit.err" ||
+    fail "the frame's Exit could not be pressed: $(cat "$E2E_TMP/exit.err")"
+e2e_wait_program_end
+[ "$E2E_STATUS" = 0 ] || fail "the program ended with status $E2E_STATUS"
+grep -Ei 'qt\.qpa|warning|critical' "$E2E_TMP/program.log" | grep -v '^\[' &&
+    fail "Qt complained on Wayland: see above"
+echo PASS
