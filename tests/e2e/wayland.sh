@@ -1,28 +1,74 @@
 #!/bin/bash
 # The real program on Wayland itself, with no X server anywhere: weston's headless
 # compositor, the program on Qt's Wayland platform, driven over the accessibility bus as
-# nothing like xdotool exists there. The agreement accepted, the board opened from the
-# menu, a game started and a stone put down; the screen read back with weston's
-# screenshooter for the stone's colour at its space and the board's own colours; the app
-# id and titles the program gives the compositor; a clean exit from the menus.
-#   wayland.sh <build folder> <the shipped agree.dat>
+# nothing like xdotool exists there. First, with no compositor to reach, one line and
+# status 1. Then the agreement, wholly on the screen with the program's icon, accepted;
+# the board opened from the menu, a game started and a stone put down; the screen read
+# back with weston's screenshooter for the stone's colour at its space, the board's own
+# colours and the frame's icon; the app id and titles the program gives the compositor;
+# a clean exit from the menus.
+#   wayland.sh <build folder> <the shipped agree.dat> <packaging folder>
 . "$(dirname "$0")/lib.sh"
+
+build=$1 packaging=$3
+program=$(e2e_copy_program "$build")
+cp "$2" "$program/agree.dat"
+
+# No compositor at the display named, or none named: one line and status 1.
+unset DISPLAY
+for display in "$E2E_TMP/no-such-socket" ""; do
+    status=0
+    message=$(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$display" XDG_RUNTIME_DIR="$E2E_TMP" "$program/zandrel" 2>&1) || status=$?
+    [ "$status" = 1 ] || fail "with no compositor at '$display' the program ended with status $status"
+    [ "$message" = "Zandrel: cannot open the Wayland display \"${display:-wayland-0}\"" ] ||
+        fail "with no compositor at '$display' the program said: $message"
+done
 
 e2e_start_wayland 1024x768
 e2e_start_accessibility
-
-program=$(e2e_copy_program "$1")
-cp "$2" "$program/agree.dat"
-# WAYLAND_DEBUG logs each request the program sends the compositor, its app id and
-# window titles among them.
-WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland e2e_start_program "$program/zandrel"
-
 atspi() { "${E2E_ATSPI[@]}" "$@"; }
 press() { atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
 shot="$E2E_TMP/screen.png"
 
-# The agreement: accepted with its option and "Next >".
+# Qt draws the title bars on weston, in this grey, with the window's icon 8 pixels in
+# and 4 down from the window's corner. The program's own copy of its icon, as drawn there:
+title_grey="rgb(212,208,200)"
+/usr/bin/convert "$packaging/icons/48.png" -background "$title_grey" -flatten -resize 22x22 "$E2E_TMP/icon.png"
+# The one window on the screen, from a fresh screenshot: the box of the title bars' grey
+# (the desktop behind it has none), as "WIDTHxHEIGHT+X+Y".
+window_box() {
+    e2e_wayland_screenshot "$shot"
+    /usr/bin/convert "$shot" -fill black +opaque "$title_grey" -format '%@' info:
+}
+# Whether that window's title bar shows the program's icon: the best match of the icon
+# near the corner differs from it by a root mean square of under 8 % (the same picture
+# scaled another way, about 3 %; turned upside down, 19 %).
+shows_icon() {
+    local box=$1 score
+    /usr/bin/convert "$shot" -crop "60x40+${box#*+}" +repage "$E2E_TMP/corner.png"
+    score=$(compare -metric RMSE -subimage-search "$E2E_TMP/corner.png" "$E2E_TMP/icon.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
+    awk -v s="$score" 'BEGIN { exit !(s < 0.08) }'
+}
+
+# WAYLAND_DEBUG logs each request the program sends the compositor, its app id and
+# window titles among them. No icon theme has the program's icon: it shows its own copy.
+WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland XDG_DATA_DIRS="$E2E_TMP/no-data" e2e_start_program "$program/zandrel"
+
+# The agreement: a window wholly on the screen with the program's icon (the compositor
+# places it: a Wayland program cannot place its own windows), accepted with its option
+# and "Next >".
 atspi --timeout 20 wait dialog License || fail "the License window did not appear on the bus: $(tail -5 "$E2E_TMP/program.log")"
+for _ in $(seq 20); do
+    box=$(window_box)
+    shows_icon "$box" && break
+    sleep 0.2
+done
+[ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/wayland-agreement.png"
+shows_icon "$box" || fail "the agreement's title bar does not show the program's icon"
+[[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "the agreement is not on the screen"
+[ $(( BASH_REMATCH[1] + BASH_REMATCH[3] )) -le 1024 ] && [ $(( BASH_REMATCH[2] + BASH_REMATCH[4] )) -le 768 ] &&
+    [ "${BASH_REMATCH[1]}" -ge 628 ] && [ "${BASH_REMATCH[2]}" -ge 566 ] ||
+    fail "the agreement, $box, is not wholly on the 1024 x 768 screen or is smaller than 628 x 566"
 press "radio button" "I accept terms of the  License."
 press "push button" "Next >"
 atspi gone dialog License || fail "Next > did not close the agreement"
@@ -62,6 +108,8 @@ done
 [ "$(e2e_pixel "$shot" $(( left + 5 )) $(( top + 5 )))" = 255,255,192 ] || fail "the board's corner is not light yellow"
 current=$(e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 8 )) $(( top + $(px 2760) + 2 + 16 )))
 [ "$current" = "$rgb" ] || fail "the current stone shows $current, not $colour ($rgb)"
+
+shows_icon "$(window_box)" || fail "the frame's title bar does not show the program's icon"
 
 # What the compositor was told: the desktop entry's id as the app id, the frame's titles.
 grep -q 'xdg_toplevel@[0-9]*\.set_app_id("example\.brindlemoor\.Zandrel")' "$E2E_TMP/program.log" ||
