@@ -384,18 +384,22 @@ e2e_stop_screen_reader() {
 
 # A Wayland desktop of the test's own: weston's headless compositor drawing with pixman
 # (real pixels, no graphics card), WIDTH x HEIGHT (1024 x 768 unless given), its socket in
-# the test's runtime folder. --debug lets weston-screenshooter read the screen. Exports
-# WAYLAND_DISPLAY as the socket's full path, which holds when XDG_RUNTIME_DIR changes, and
-# unsets DISPLAY: the program cannot fall back on an X server. weston is stopped at exit,
-# and its own clients (the panel, the on-screen keyboard) end with it.
+# the test's runtime folder. --debug lets weston-screenshooter read the screen. The desktop
+# holds still for screenshots: a plain background, a panel without a clock, no fading in or
+# out, no screen lock, no on-screen keyboard. Exports WAYLAND_DISPLAY as the socket's full
+# path, which holds when XDG_RUNTIME_DIR changes, and unsets DISPLAY: the program cannot
+# fall back on an X server. weston is stopped at exit, and its own clients end with it.
 e2e_start_wayland() {
-    local size=${1:-1024x768} socket
+    local size=${1:-1024x768} socket config="$E2E_TMP/weston.ini"
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     socket="$XDG_RUNTIME_DIR/wayland-e2e"
     unset DISPLAY WAYLAND_DISPLAY
+    printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff203040' 'clock-format=none' \
+        'locking=false' 'animation=none' 'close-animation=none' 'startup-animation=none' \
+        '[input-method]' 'path=' >"$config"
     weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
-        --socket=wayland-e2e --no-config --debug --log="$E2E_TMP/weston.log" >"$E2E_TMP/weston.out" 2>&1 &
+        --socket=wayland-e2e --config="$config" --debug --log="$E2E_TMP/weston.log" >"$E2E_TMP/weston.out" 2>&1 &
     E2E_WESTON=$!
     E2E_PIDS="$E2E_PIDS $E2E_WESTON"
     for _ in $(seq 200); do
