@@ -111,9 +111,16 @@ current=$(e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 8 )) $(( top + $(px 2760
 
 shows_icon "$(window_box)" || fail "the frame's title bar does not show the program's icon"
 
-# What the compositor was told: the desktop entry's id as the app id, the frame's titles.
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("example\.brindlemoor\.Zandrel")' "$E2E_TMP/program.log" ||
-    fail "the program did not give the desktop entry's id as its app id"
+# What the compositor was told: every top-level window (the agreement's, the frame's)
+# carries the desktop entry's id as its app id, and the frame its title.
+entry_id=$(basename "$packaging"/*.desktop .desktop)
+awk -v id="$entry_id" '
+    match($0, /get_toplevel\(new id xdg_toplevel@[0-9]+\)/) { t = substr($0, RSTART, RLENGTH); sub(/.*@/, "", t); sub(/\)/, "", t); made[t] = 1 }
+    match($0, /xdg_toplevel@[0-9]+\.set_app_id\(".*"\)/) { t = substr($0, RSTART, RLENGTH); split(t, f, /[@.]/); a = t
+        sub(/^[^"]*"/, "", a); sub(/"\)$/, "", a); if (a == id) named[f[2]] = 1 }
+    END { for (t in made) { n++; if (!(t in named)) { print "xdg_toplevel@" t " has no app id " id; bad = 1 } }
+          if (n < 2) { print "only " n " top-level windows were made"; bad = 1 } exit bad }' "$E2E_TMP/program.log" ||
+    fail "a window did not carry the desktop entry's id as its app id"
 grep -q 'xdg_toplevel@[0-9]*\.set_title("Zandrel - \[Playing Board\]")' "$E2E_TMP/program.log" ||
     fail "the frame's title was not given to the compositor"
 
