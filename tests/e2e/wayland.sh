@@ -26,6 +26,8 @@ done
 
 e2e_start_wayland 1024x768
 e2e_start_accessibility
+events="$E2E_TMP/events"
+e2e_listen_accessibility "$events"
 atspi() { "${E2E_ATSPI[@]}" "$@"; }
 press() { atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
 shot="$E2E_TMP/screen.png"
@@ -70,6 +72,8 @@ shows_icon "$box" || fail "the agreement's title bar does not show the program's
     [ "${BASH_REMATCH[1]}" -ge 628 ] && [ "${BASH_REMATCH[2]}" -ge 566 ] ||
     fail "the agreement, $box, is not wholly on the 1024 x 768 screen or is smaller than 628 x 566"
 press "radio button" "I accept terms of the  License."
+e2e_wait_line "$events" $'^object:state-changed:checked=1\tradio button\tI accept terms of the  License\\.$' ||
+    fail "pressing the option did not accept the agreement"
 press "push button" "Next >"
 atspi gone dialog License || fail "Next > did not close the agreement"
 atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the agreement"
@@ -79,8 +83,16 @@ atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the
 # whose turn it is.
 press "menu item" Start "the menu's Start could not be pressed"
 atspi wait frame "Zandrel - [Playing Board]" || fail "Start did not open the board"
+# A button's press action clicks it a moment later: wait for the turn's announcement.
+turns() { grep -Ec $'^object:state-changed:showing=1\tnotification\tPlayer: ' "$events"; }
+announced() { # count
+    for _ in $(seq 200); do [ "$(turns)" -ge "$1" ] && return 0; sleep 0.05; done
+    fail "no announcement of turn $1 came; heard: $(tail -3 "$events")"
+}
 press "push button" "Start Game"
+announced 1
 press "push button" "Get a Stone"
+announced 2
 stone=$(atspi find image "~^Current stone, " | cut -f2) || fail "the current stone is not on the bus"
 colour=${stone#Current stone, }
 case "$colour" in
