@@ -32,8 +32,8 @@ atspi() { "${E2E_ATSPI[@]}" "$@"; }
 press() { atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
 shot="$E2E_TMP/screen.png"
 
-# Qt draws the title bars on weston, in this grey, with the window's icon 8 pixels in
-# and 4 down from the window's corner. The program's own copy of its icon, as drawn there:
+# Qt draws the title bars on weston, in the program's window grey, with the window's
+# icon 8 pixels in and 4 down from the window's corner. The program's own copy of its icon, as drawn there:
 title_grey="rgb(212,208,200)"
 /usr/bin/convert "$packaging/icons/48.png" -background "$title_grey" -flatten -resize 22x22 "$E2E_TMP/icon.png"
 # The one window on the screen, from a fresh screenshot: the box of the title bars' grey
@@ -106,7 +106,7 @@ sleep 0.5
 
 # The screen: the board's background (light yellow) starts at its client area's top-left,
 # below the frame's title and menu bars, found down the screen's right-hand column and
-# then along a row; every space is read at its stone's disc, which is black when empty.
+# then along a row. A space is read at its stone's disc, which is black when empty.
 e2e_wayland_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/wayland-board.png"
 top=$(e2e_find_in_column "$shot" 1000 255,255,192)
