@@ -48,8 +48,8 @@ window_box() {
 shows_icon() {
     local box=$1 score
     /usr/bin/convert "$shot" -crop "60x40+${box#*+}" +repage "$E2E_TMP/corner.png"
-    score=$(compare -metric RMSE -subimage-search "$E2E_TMP/corner.png" "$E2E_TMP/icon.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
-    awk -v s="$score" 'BEGIN { exit !(s < 0.08) }'
+    score=$(/usr/bin/compare -metric RMSE -subimage-search "$E2E_TMP/corner.png" "$E2E_TMP/icon.png" null: 2>&1 | sed -E 's/.*\(([0-9.e-]+)\).*/\1/')
+    [[ "$score" =~ ^[0-9.e-]+$ ]] && awk -v s="$score" 'BEGIN { exit !(s + 0 < 0.08) }'
 }
 
 # WAYLAND_DEBUG logs each request the program sends the compositor, its app id and
