@@ -144,6 +144,8 @@ atspi do "menu item" Exit 2>"$E2E_TMP/exit.err" || grep -q 'disconnected from me
     fail "the frame's Exit could not be pressed: $(cat "$E2E_TMP/exit.err")"
 e2e_wait_program_end
 [ "$E2E_STATUS" = 0 ] || fail "the program ended with status $E2E_STATUS"
-grep -Ei 'qt\.qpa|warning|critical' "$E2E_TMP/program.log" | grep -v '^\[' &&
+# Qt's own warnings ("qt.qpa.wayland: ...", "QWindow::...: ..."), as the one that a window
+# asked for something Wayland does not allow, such as activating itself.
+grep -E '^(qt\.[a-z.]+|Q[A-Za-z]+::[A-Za-z]+.*): ' "$E2E_TMP/program.log" &&
     fail "Qt complained on Wayland: see above"
 echo PASS
