@@ -279,7 +279,7 @@ e2e_start_accessibility() {
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus" --print-address=1 >"$dir/address" 2>"$dir/dbus.log" &
     E2E_PIDS="$E2E_PIDS $!"
     for _ in $(seq 100); do
-        address=$(head -1 "$dir/address" 2>/dev/null)
+        address=$(head -1 "$dir/address" 2>/dev/null || true)
         [ -n "$address" ] && break
         sleep 0.05
     done
