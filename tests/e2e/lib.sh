@@ -392,7 +392,7 @@ e2e_start_accessibility() {
     dbus-daemon --session --nofork --nopidfile --address="unix:path=$dir/bus" --print-address=1 >"$dir/address" 2>"$dir/dbus.log" &
     E2E_PIDS="$E2E_PIDS $!"
     for _ in $(seq 100); do
-        address=$(head -1 "$dir/address" 2>/dev/null)
+        address=$(head -1 "$dir/address" 2>/dev/null || true)
         [ -n "$address" ] && break
         sleep 0.05
     done
@@ -562,4 +562,43 @@ e2e_check_window_identity() {
         fi
     done
     echo "$row: class $class, icons $sizes"
+}
+
+# A Wayland desktop of the test's own: weston's headless compositor drawing with pixman
+# (real pixels, no graphics card), WIDTH x HEIGHT (1024 x 768 unless given), its socket in
+# the test's runtime folder. --debug lets weston-screenshooter read the screen. The desktop
+# holds still for screenshots: a plain background, a panel without a clock, no fading in or
+# out, no screen lock, no on-screen keyboard. Exports WAYLAND_DISPLAY as the socket's full
+# path, which holds when XDG_RUNTIME_DIR changes, and unsets DISPLAY: the program cannot
+# fall back on an X server. weston is stopped at exit, and its own clients end with it.
+e2e_start_wayland() {
+    local size=${1:-1024x768} socket config="$E2E_TMP/weston.ini"
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$E2E_TMP/runtime}"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    socket="$XDG_RUNTIME_DIR/wayland-e2e"
+    unset DISPLAY WAYLAND_DISPLAY
+    printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff203040' 'clock-format=none' \
+        'locking=false' 'animation=none' 'close-animation=none' 'startup-animation=none' \
+        '[input-method]' 'path=' >"$config"
+    weston --backend=headless-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+        --socket=wayland-e2e --config="$config" --debug --log="$E2E_TMP/weston.log" >"$E2E_TMP/weston.out" 2>&1 &
+    E2E_WESTON=$!
+    E2E_PIDS="$E2E_PIDS $E2E_WESTON"
+    for _ in $(seq 200); do
+        [ -S "$socket" ] && break
+        kill -0 "$E2E_WESTON" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -S "$socket" ] || fail "weston did not start: $(tail -5 "$E2E_TMP/weston.log" "$E2E_TMP/weston.out" 2>/dev/null)"
+    export WAYLAND_DISPLAY="$socket"
+}
+
+# The whole Wayland screen as a PNG file at the given path, through weston-screenshooter
+# (which writes wayland-screenshot-<time>.png into its working folder).
+e2e_wayland_screenshot() {
+    local dir
+    dir=$(mktemp -d "$E2E_TMP/shot.XXXXXX")
+    (cd "$dir" && weston-screenshooter) >"$dir/log" 2>&1 || fail "weston-screenshooter failed: $(cat "$dir/log")"
+    mv "$dir"/wayland-screenshot-*.png "$1" 2>/dev/null || fail "weston-screenshooter wrote no picture: $(cat "$dir/log")"
+    rm -rf "$dir"
 }
