@@ -112,13 +112,14 @@ e2e_wayland_screenshot "$shot"
 top=$(e2e_find_in_column "$shot" 1000 255,255,192)
 [ -n "$top" ] || fail "the board's background is not on the screen"
 left=$(e2e_find_in_row "$shot" $(( top + 5 )) 255,255,192)
-disc() { echo $(( left + $(px $(( 3360 + 480 * $2 ))) + 2 + 8 )) $(( top + $(px $(( 1800 + 480 * $1 ))) + 2 + 16 )); }
-[ "$(e2e_pixel "$shot" $(disc 0 4))" = "$rgb" ] || fail "space 12 shows $(e2e_pixel "$shot" $(disc 0 4)), not the $colour stone ($rgb)"
-for cell in "4 0" "10 6" "8 6" "2 2"; do
-    [ "$(e2e_pixel "$shot" $(disc $cell))" = 0,0,0 ] || fail "the empty space at row, column $cell is not black"
+E2E_BOARD_LEFT=$left E2E_BOARD_TOP=$top E2E_BOARD_SCALE=1
+[ "$(e2e_pixel "$shot" $(e2e_stone_point 12))" = "$rgb" ] ||
+    fail "space 12 shows $(e2e_pixel "$shot" $(e2e_stone_point 12)), not the $colour stone ($rgb)"
+for space in 33 11 5 60; do
+    [ "$(e2e_pixel "$shot" $(e2e_stone_point $space))" = 0,0,0 ] || fail "the empty space $space is not black"
 done
 [ "$(e2e_pixel "$shot" $(( left + 5 )) $(( top + 5 )))" = 255,255,192 ] || fail "the board's corner is not light yellow"
-current=$(e2e_pixel "$shot" $(( left + $(px 1080) + 2 + 8 )) $(( top + $(px 2760) + 2 + 16 )))
+current=$(e2e_pixel "$shot" $(e2e_stone_point current))
 [ "$current" = "$rgb" ] || fail "the current stone shows $current, not $colour ($rgb)"
 
 shows_icon "$(window_box)" || fail "the frame's title bar does not show the program's icon"
