@@ -26,6 +26,8 @@ private slots:
     void exitEndsTheRunAtOnce();
     void aMissingStoneFileIsReportedAndTheRunGoesOn();
     void theFrameScrollsWhenTheBoardDoesNotFit();
+    void theCaptionNamesTheMaximisedActiveChild();
+    void theMenuBarStaysWhileAnotherProgramIsActive();
 };
 
 void FrameTest::loadingOpensTheWelcomeScreen()
@@ -168,6 +170,50 @@ void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()
     const QSize board = fixture.frame.child(ChildKind::Board)->minimumSize();
     QTRY_VERIFY(across->maximum() >= board.width() - shown.width());
     QVERIFY(down->maximum() >= board.height() - shown.height());
+}
+
+// The caption follows the active child also when the one closed is destroyed only later,
+// and could put its own name back then.
+void FrameTest::theCaptionNamesTheMaximisedActiveChild()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
+    fixture.choose("Start");
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Playing Board]");
+    fixture.choose("Directions");
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Help - Directions]");
+    fixture.choose("Exit");
+    QTest::qWait(50);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Playing Board]");
+    fixture.frame.open(ChildKind::About);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel");
+    // OK puts back the welcome screen the box replaced.
+    QTest::mouseClick(fixture.frame.child(ChildKind::About)->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
+}
+
+// Another program activated takes the focus from every window of this one; the menu bar
+// keeps the items of the child that stays current.
+void FrameTest::theMenuBarStaysWhileAnotherProgramIsActive()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.choose("Start");
+    const QStringList boardMenu{"Directions", "Exit"};
+
+    QApplication::setActiveWindow(nullptr);
+    QEvent deactivated(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivated);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
+
+    fixture.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QEvent activated(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activated);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
+    QCOMPARE(fixture.activeTitle(), "Playing Board");
 }
 
 QTEST_MAIN(FrameTest)
