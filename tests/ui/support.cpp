@@ -1,5 +1,11 @@
 #include "support.h"
 
+#include "freewelcome.h"
+#include "frmabout.h"
+#include "frmagree.h"
+#include "frmhelp.h"
+#include "frmhelp1.h"
+
 PictureHandle TestPictureLoader::load(const std::string &fileName)
 {
     if (auto failure = failures.find(fileName); failure != failures.end())
@@ -72,4 +78,53 @@ QColor colourAt(QWidget *widget, QPoint point)
     const QImage image = widget->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
     return QColor(image.pixel(int((point.x() + 0.5) * ratio), int((point.y() + 0.5) * ratio)));
+}
+
+namespace {
+
+template <typename Window>
+std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
+{
+    window->load();
+    return window;
+}
+
+} // namespace
+
+const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
+{
+    static const std::vector<std::pair<QString, WindowMaker>> windows{
+        {"agreement", [](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); }},
+        {"welcome", [](FakeInfoPlatform &) { return loaded(std::make_unique<FreeWelcome>()); }},
+        {"board",
+         [](FakeInfoPlatform &) {
+             // The board's services outlive every board made here.
+             static Module1 shared;
+             static FixedClock clock;
+             static ScriptedRandom random;
+             static TestPictureLoader pictures;
+             return loaded(std::make_unique<Form1>(BoardServices{shared, clock, random, pictures}));
+         }},
+        {"directions", [](FakeInfoPlatform &) { return loaded(std::make_unique<frmHelp1>()); }},
+        {"information", [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmhelp>(platform.links)); }},
+        {"About",
+         [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmAbout>(platform.hooks(), platform.services())); }},
+    };
+    return windows;
+}
+
+WindowMaker windowMaker(const QString &name)
+{
+    for (const auto &[known, make] : everyWindow()) {
+        if (known == name)
+            return make;
+    }
+    qFatal("no window called %s", qPrintable(name));
+}
+
+void addEveryWindowRows()
+{
+    QTest::addColumn<WindowMaker>("make");
+    for (const auto &[name, make] : everyWindow())
+        QTest::newRow(qPrintable(name)) << make;
 }

@@ -23,7 +23,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Loads the real pictures from the data folder, but can be told that a file fails.
 class TestPictureLoader final : public PictureLoader
@@ -104,3 +108,13 @@ struct BoardFixture {
 
 // The colour at a point of a widget's own rendering, in logical pixels.
 QColor colourAt(QWidget *widget, QPoint point);
+
+// Each window of the program with texts of its own, made and loaded as the frame makes it,
+// on the platform given.
+using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
+Q_DECLARE_METATYPE(WindowMaker)
+// The six, by name: agreement, welcome, board, directions, information and About.
+const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
+WindowMaker windowMaker(const QString &name);
+// A "make" column, and a row for each of the six.
+void addEveryWindowRows();

@@ -33,7 +33,7 @@ private slots:
 void FrameTest::loadingOpensTheWelcomeScreen()
 {
     FrameFixture fixture;
-    fixture.frame.load();
+    QVERIFY(fixture.loadActive());
     ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
@@ -41,7 +41,10 @@ void FrameTest::loadingOpensTheWelcomeScreen()
     QCOMPARE(control<QLabel>(welcome, "Label5")->text(), "Version 3.0.0");
     QCOMPARE(control<QLabel>(welcome, "Label3")->text(), "Zandrel");
     QCOMPARE(colourAt(welcome, {5, 5}), QColor(Colours::WelcomeBackground));
-    QCOMPARE(welcome->focusPolicy(), Qt::NoFocus);
+    // Neither a click nor Tab gives it the focus.
+    QTest::mouseClick(welcome, Qt::LeftButton, {}, {5, 5});
+    QTest::keyClick(&fixture.frame, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != welcome && !welcome->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture.frame.windowTitle().startsWith("Zandrel"));
 }

@@ -3,18 +3,11 @@
 
 #include "appearance.h"
 #include "fonts.h"
-#include "form1.h"
-#include "freewelcome.h"
-#include "frmabout.h"
-#include "frmagree.h"
-#include "frmhelp.h"
 #include "frmhelp1.h"
 
 #include <QFontInfo>
 #include <QLabel>
 
-#include <functional>
-#include <memory>
 
 
 class TextsTest : public QObject
@@ -50,51 +43,16 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
     QCOMPARE(resolved.pixelSize(), pixels);
 }
 
-using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-Q_DECLARE_METATYPE(WindowMaker)
-
-// Every window of the program with texts of its own (the frame has only its menu).
 void TextsTest::everyTextFitsItsBox_data()
 {
-    QTest::addColumn<WindowMaker>("make");
-    QTest::newRow("board") << WindowMaker([] {
-        static Module1 shared;
-        static FixedClock clock;
-        static ScriptedRandom random;
-        static TestPictureLoader pictures;
-        auto board = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures});
-        board->load();
-        return std::unique_ptr<QWidget>(std::move(board));
-    });
-    QTest::newRow("welcome") << WindowMaker([] {
-        auto welcome = std::make_unique<FreeWelcome>();
-        welcome->load();
-        return std::unique_ptr<QWidget>(std::move(welcome));
-    });
-    QTest::newRow("directions") << WindowMaker([] {
-        auto directions = std::make_unique<frmHelp1>();
-        directions->load();
-        return std::unique_ptr<QWidget>(std::move(directions));
-    });
-    QTest::newRow("agreement") << WindowMaker([] { return std::make_unique<frmAgree>(); });
-    QTest::newRow("information") << WindowMaker([] {
-        static FakeLinkOpener links;
-        auto information = std::make_unique<frmhelp>(links);
-        information->load();
-        return std::unique_ptr<QWidget>(std::move(information));
-    });
-    QTest::newRow("About") << WindowMaker([] {
-        static FakeInfoPlatform platform;
-        auto about = std::make_unique<frmAbout>(platform.hooks(), platform.services());
-        about->load();
-        return std::unique_ptr<QWidget>(std::move(about));
-    });
+    addEveryWindowRows();
 }
 
 void TextsTest::everyTextFitsItsBox()
 {
     QFETCH(WindowMaker, make);
-    const std::unique_ptr<QWidget> window = make();
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> window = make(platform);
     QVERIFY(!window->findChildren<QLabel *>().isEmpty());
     const QStringList misfits = textMisfits(window.get());
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; ")));

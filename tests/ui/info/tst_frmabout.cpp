@@ -10,6 +10,7 @@
 #include "maker.h"
 #include "places.h"
 #include "picture_box.h"
+#include "stub_program.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -32,19 +33,6 @@ QPushButton *button(QWidget *about, const char *name)
 QLabel *label(QWidget *about, const char *name)
 {
     return about->findChild<QLabel *>(QLatin1String(name));
-}
-
-// Writes an executable stub that leaves a mark file when it runs.
-QString writeStub(const QString &folder, const QString &name, const QString &mark)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("#!/bin/sh\ntouch '" + QFile::encodeName(mark) + "'\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
 }
 
 } // namespace
@@ -311,7 +299,7 @@ void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath(QStringLiteral("hardinfo ran"));
-    QVERIFY(!writeStub(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
+    QVERIFY(!writeStubProgram(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
 
