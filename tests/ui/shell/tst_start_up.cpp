@@ -138,6 +138,8 @@ private slots:
     void answerThatCannotBeWrittenAnywhereChangesNothing();
 };
 
+// How the answer's field is read is tst_agreement_files' table; here, where an answer sends
+// the run, and what the read's limits and failures do.
 void TestStartUp::answerDecidesWhatOpens_data()
 {
     QTest::addColumn<bool>("present");
@@ -191,6 +193,8 @@ void TestStartUp::answerDecidesWhatOpens()
     }
 }
 
+// How the bytes become the text is tst_agreement_files' table; here, that the text reaches
+// the box with its lines, up to the limits.
 void TestStartUp::agreementShowsEachLineOnce_data()
 {
     QTest::addColumn<QByteArray>("license");
