@@ -80,6 +80,18 @@ QColor colourAt(QWidget *widget, QPoint point)
     return QColor(image.pixel(int((point.x() + 0.5) * ratio), int((point.y() + 0.5) * ratio)));
 }
 
+bool drawsColour(QWidget *widget, QColor colour)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 template <typename Window>
@@ -127,4 +139,18 @@ void addEveryWindowRows()
     QTest::addColumn<WindowMaker>("make");
     for (const auto &[name, make] : everyWindow())
         QTest::newRow(qPrintable(name)) << make;
+}
+
+QColor darkestColour(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRgb darkest = qRgb(255, 255, 255);
+    const auto weight = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (weight(image.pixel(x, y)) < weight(darkest))
+                darkest = image.pixel(x, y);
+        }
+    }
+    return QColor(darkest);
 }

@@ -108,6 +108,10 @@ struct BoardFixture {
 
 // The colour at a point of a widget's own rendering, in logical pixels.
 QColor colourAt(QWidget *widget, QPoint point);
+// Whether a widget's own rendering has a pixel of exactly that colour: a text drawn in it.
+bool drawsColour(QWidget *widget, QColor colour);
+// The darkest pixel of a widget's own rendering, by the sum of its components.
+QColor darkestColour(QWidget *widget);
 
 // Each window of the program with texts of its own, made and loaded as the frame makes it,
 // on the platform given.

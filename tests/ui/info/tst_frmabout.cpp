@@ -187,14 +187,18 @@ void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     QCOMPARE(description, (QStringList{Maker::Copyright, "", "BRINDLEMOOR SOFTWARE", Maker::Street, Maker::CityLine}));
     const QString notice = label(&about, "lblDisclaimer")->text();
     QVERIFY(notice.endsWith(QLatin1Char('.')) && notice.count(QLatin1Char('.')) == 1);
-    for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer", "lblVersion"})
-        QCOMPARE(label(&about, name)->palette().color(QPalette::WindowText).rgb(), Colours::Black);
+    // Drawn in black: at 8.25 points the letters' strokes may cover no pixel whole, so the
+    // darkest pixel is a dark grey.
+    for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer", "lblVersion"}) {
+        const QColor ink = darkestColour(label(&about, name));
+        QVERIFY2(ink.red() == ink.green() && ink.green() == ink.blue() && ink.red() < 128, name);
+    }
 
-    const auto *link = about.findChild<LinkLabel *>(QStringLiteral("lblLink"));
+    auto *link = about.findChild<LinkLabel *>(QStringLiteral("lblLink"));
     QCOMPARE(link->text(), QStringLiteral("http://brindlemoor.example/"));
     QCOMPARE(link->pos(), Twips::point(1560, 2400));
     QCOMPARE(link->size(), link->sizeHint());
-    QCOMPARE(link->palette().color(QPalette::WindowText).rgb(), qRgb(0, 0, 255));
+    QVERIFY(drawsColour(link, QColor(0, 0, 255)));
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().pixelSize(), 11);
     QVERIFY(platform.messages.isEmpty());

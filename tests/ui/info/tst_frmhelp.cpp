@@ -50,14 +50,14 @@ void TestFrmHelp::labelsStandAtTheirPlaces()
     frmhelp screen(links);
     screen.load();
     verifyPlace(&screen);
-    const auto *label = screen.findChild<QLabel *>(control);
+    auto *label = screen.findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().pixelSize(), 16); // MS Sans Serif 12 pt
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().italic(), italic);
     QVERIFY(!label->font().underline());
-    QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), Colours::WindowText);
+    QVERIFY(drawsColour(label, QColor(Colours::WindowText)));
 }
 
 void TestFrmHelp::linkIsSetUpOnLoad()
@@ -74,14 +74,8 @@ void TestFrmHelp::linkIsSetUpOnLoad()
     QCOMPARE(link->pos(), Twips::point(4920, 1200));
     QCOMPARE(link->size(), link->sizeHint()); // sized to its text
     // Drawn in blue, on the screen's white.
-    const QImage drawn = link->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    bool blue = false;
-    for (int y = 0; y < drawn.height() && !blue; ++y) {
-        for (int x = 0; x < drawn.width() && !blue; ++x)
-            blue = drawn.pixel(x, y) == qRgb(0, 0, 255);
-    }
-    QVERIFY(blue);
-    QCOMPARE(QColor(drawn.pixel(0, 0)), QColor(Colours::White));
+    QVERIFY(drawsColour(link, QColor(0, 0, 255)));
+    QCOMPARE(colourAt(link, {0, 0}), QColor(Colours::White));
     QVERIFY(link->font().underline());
     QVERIFY(link->font().bold());
     QCOMPARE(link->font().pixelSize(), 16);
