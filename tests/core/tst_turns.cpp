@@ -23,8 +23,8 @@ class TurnsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void playerEntriesMatchTheirCaptionsAndFiles_data();
-    void playerEntriesMatchTheirCaptionsAndFiles();
+    void eachTurnShowsThePlayersCaptionAndStoneFile_data();
+    void eachTurnShowsThePlayersCaptionAndStoneFile();
     void aFreshBoardHasRedToPlayWithTheStoredStone();
     void startingKeepsTheLastOfOneDrawPerClockSecond_data();
     void startingKeepsTheLastOfOneDrawPerClockSecond();
@@ -39,24 +39,29 @@ private slots:
     void aStoneThatCannotBeLoadedChangesNothing();
 };
 
-void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles_data()
+// Round a table of four: what each player's turn shows, and the stone file it is read from.
+void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("turns"); // "Get a Stone" pressed so often on a fresh board of four
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("file");
-    QTest::newRow("red") << 1 << "Player:   RED" << "/stone2.bmp";
-    QTest::newRow("green") << 2 << "Player:   GREEN" << "/stone3.bmp";
-    QTest::newRow("yellow") << 3 << "Player:   YELLOW" << "/stone4.bmp";
-    QTest::newRow("blue") << 4 << "Player:   BLUE" << "/stone5.bmp";
+    QTest::newRow("green") << 1 << "Player:   GREEN" << "/games/zandrel/stone3.bmp";
+    QTest::newRow("yellow") << 2 << "Player:   YELLOW" << "/games/zandrel/stone4.bmp";
+    QTest::newRow("blue") << 3 << "Player:   BLUE" << "/games/zandrel/stone5.bmp";
+    QTest::newRow("red again") << 4 << "Player:   RED" << "/games/zandrel/stone2.bmp";
 }
 
-void TurnsTest::playerEntriesMatchTheirCaptionsAndFiles()
+void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
 {
-    QFETCH(int, number);
+    QFETCH(int, turns);
     QFETCH(QString, caption);
     QFETCH(QString, file);
-    QCOMPARE(QString::fromUtf8(captionOf(playerColour(number)).data(), qsizetype(captionOf(playerColour(number)).size())), caption);
-    QCOMPARE(QString::fromUtf8(stoneFileOf(playerColour(number)).data(), qsizetype(stoneFileOf(playerColour(number)).size())), file);
+    Table table;
+    table.turns.SetPlayerCount(4);
+    for (int turn = 0; turn < turns; ++turn)
+        table.turns.NextPlayer();
+    QCOMPARE(QString::fromStdString(table.turns.caption()), caption);
+    QCOMPARE(QString::fromStdString(pathOf(table.turns.CurrentStone().picture)), file);
 }
 
 void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()

@@ -1,6 +1,8 @@
 #pragma once
 
-// What the window tests share: fake services for a frame, and helpers to look at windows.
+// What the window tests share (the zandrel_test_support library): fake services for a
+// frame, the board and the frame ready to use, and helpers to look at windows. The texts
+// that must fit are text_fits.h's, the place tables' shape places.h's.
 
 #include "../core/fakes.h"
 #include "info/info_fakes.h"
@@ -21,19 +23,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Loads the real pictures from the data folder, but can be told that a file fails.
 class TestPictureLoader final : public PictureLoader
 {
 public:
     std::map<std::string, std::string> failures; // file name -> reason
-    PictureHandle load(const std::string &fileName) override
-    {
-        if (auto failure = failures.find(fileName); failure != failures.end())
-            throw PictureLoadError(ZANDREL_DATA_DIR "/" + fileName, failure->second);
-        return m_real.load(fileName);
-    }
+    PictureHandle load(const std::string &fileName) override;
 
 private:
     FolderFiles m_files{OpenFolder::open(ZANDREL_DATA_DIR), {}};
@@ -51,58 +52,18 @@ struct FrameFixture {
     TestPictureLoader pictures;
     MDIForm1 frame;
 
-    explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {})
-        : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures},
-                 info ? *info : platform.services()})
-    {
-        frame.resize(1024, 768);
-    }
+    explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {});
 
     // Starts the frame as the program does, and makes it the active window, where keys go.
-    bool loadActive()
-    {
-        frame.load();
-        frame.activateWindow();
-        return QTest::qWaitForWindowActive(&frame);
-    }
+    bool loadActive();
 
-    QStringList menuBarTexts() const
-    {
-        QStringList texts;
-        for (QAction *action : frame.menuBar()->actions())
-            texts << action->text();
-        return texts;
-    }
-
-    QAction *menuItem(const QString &text) const
-    {
-        for (QAction *action : frame.menuBar()->actions()) {
-            if (action->text() == text)
-                return action;
-        }
-        return nullptr;
-    }
-
+    QStringList menuBarTexts() const;
+    QAction *menuItem(const QString &text) const;
     // Chooses an item of the menu bar the way a user does: a click on it.
-    void choose(const QString &text)
-    {
-        QAction *action = menuItem(text);
-        QVERIFY2(action, qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2").arg(text, menuBarTexts().join(u','))));
-        QMenuBar *bar = frame.menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-    }
+    void choose(const QString &text);
 
-    QMdiSubWindow *holderOf(ChildKind kind) const
-    {
-        ChildWindow *window = frame.child(kind);
-        return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
-    }
-
-    QString activeTitle() const
-    {
-        QMdiSubWindow *active = frame.workspace()->currentSubWindow();
-        return active ? active->widget()->windowTitle() : QString();
-    }
+    QMdiSubWindow *holderOf(ChildKind kind) const;
+    QString activeTitle() const;
 };
 
 template <typename T>
@@ -123,14 +84,7 @@ struct BoardFixture {
     Form1 board{BoardServices{shared, clock, random, pictures}};
     QStringList failures;
 
-    BoardFixture()
-    {
-        QObject::connect(&board, &ChildWindow::failed, [this](const QString &message) { failures << message; });
-        board.load();
-        board.resize(800, 520);
-        board.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&board));
-    }
+    BoardFixture();
 
     template <typename T = QWidget>
     T *at(const QString &name) { return control<T>(&board, name); }
@@ -153,9 +107,18 @@ struct BoardFixture {
 };
 
 // The colour at a point of a widget's own rendering, in logical pixels.
-inline QColor colourAt(QWidget *widget, QPoint point)
-{
-    const QImage image = widget->grab().toImage();
-    const qreal ratio = image.devicePixelRatio();
-    return QColor(image.pixel(int((point.x() + 0.5) * ratio), int((point.y() + 0.5) * ratio)));
-}
+QColor colourAt(QWidget *widget, QPoint point);
+// Whether a widget's own rendering has a pixel of exactly that colour: a text drawn in it.
+bool drawsColour(QWidget *widget, QColor colour);
+// The darkest pixel of a widget's own rendering, by the sum of its components.
+QColor darkestColour(QWidget *widget);
+
+// Each window of the program with texts of its own, made and loaded as the frame makes it,
+// on the platform given.
+using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
+Q_DECLARE_METATYPE(WindowMaker)
+// The six, by name: agreement, welcome, board, directions, information and About.
+const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
+WindowMaker windowMaker(const QString &name);
+// A "make" column, and a row for each of the six.
+void addEveryWindowRows();

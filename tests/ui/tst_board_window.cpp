@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "form1.h"
 #include "picture_box.h"
+#include "places.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -61,43 +62,41 @@ void BoardWindowTest::twipsConvertByEdges()
     QCOMPARE(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
 }
 
+// Places within the control's own frame, as the layout gives them.
 void BoardWindowTest::controlsSitAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::newRow("Frame1") << "Frame1" << QRect(2520, 1200, 1095, 1575);
-    QTest::newRow("Option3 in Frame1") << "Option3" << QRect(240, 1200, 1095, 255);
-    QTest::newRow("Option2 in Frame1") << "Option2" << QRect(240, 720, 1215, 375);
-    QTest::newRow("Option1 in Frame1") << "Option1" << QRect(240, 360, 1095, 195);
-    QTest::newRow("Reset Scores") << "Command8" << QRect(9240, 2160, 1455, 495);
-    QTest::newRow("Add blue") << "Command7" << QRect(10680, 1560, 615, 375);
-    QTest::newRow("Add red") << "Command4" << QRect(8280, 1560, 615, 375);
-    QTest::newRow("current stone") << "Picture2" << QRect(1080, 2760, 495, 495);
-    QTest::newRow("Get a Stone") << "Command2" << QRect(600, 1200, 1335, 735);
-    QTest::newRow("Start Game") << "Command1" << QRect(5520, 600, 1095, 615);
-    QTest::newRow("space 0") << "Picture1(0)" << QRect(3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
-    QTest::newRow("space 11") << "Picture1(11)" << QRect(3360 + 6 * 480, 1800 + 10 * 480, 495, 495);
+    addPlaceColumns();
+    placeRow("Frame1", 2520, 1200, 1095, 1575);
+    placeRow("Option3", 240, 1200, 1095, 255);
+    placeRow("Option2", 240, 720, 1215, 375);
+    placeRow("Option1", 240, 360, 1095, 195);
+    placeRow("Command8", 9240, 2160, 1455, 495);
+    placeRow("Command7", 10680, 1560, 615, 375);
+    placeRow("Command4", 8280, 1560, 615, 375);
+    placeRow("Picture2", 1080, 2760, 495, 495);
+    placeRow("Command2", 600, 1200, 1335, 735);
+    placeRow("Command1", 5520, 600, 1095, 615);
+    placeRow("Picture1(0)", 3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
+    placeRow("Picture1(11)", 3360 + 6 * 480, 1800 + 10 * 480, 495, 495);
     // Neighbours overlap by a pixel, so their borders coincide.
-    QTest::newRow("space 12") << "Picture1(12)" << QRect(3360 + 4 * 480, 1800, 495, 495);
-    QTest::newRow("space 13") << "Picture1(13)" << QRect(3360 + 5 * 480, 1800, 495, 495);
-    QTest::newRow("space 33") << "Picture1(33)" << QRect(3360, 1800 + 4 * 480, 495, 495);
-    QTest::newRow("space 36") << "Picture1(36)" << QRect(3360 + 10 * 480, 1800 + 4 * 480, 495, 495);
-    QTest::newRow("space 71") << "Picture1(71)" << QRect(3360 + 7 * 480, 1800 + 9 * 480, 495, 495);
-    QTest::newRow("Frame2") << "Frame2" << QRect(8160, 360, 3495, 2535);
-    QTest::newRow("blue counter in Frame2") << "Label6" << QRect(2520, 720, 615, 495);
-    QTest::newRow("red counter in Frame2") << "Label3" << QRect(240, 720, 495, 495);
-    QTest::newRow("heading in Frame2") << "Label2" << QRect(240, 240, 3015, 375);
-    QTest::newRow("Frame3") << "Frame3" << QRect(600, 2400, 1455, 1335);
-    QTest::newRow("title") << "Label8" << QRect(4920, 4200, 2175, 375);
-    QTest::newRow("caption") << "Label1" << QRect(720, 360, 2655, 375);
+    placeRow("Picture1(12)", 3360 + 4 * 480, 1800, 495, 495);
+    placeRow("Picture1(13)", 3360 + 5 * 480, 1800, 495, 495);
+    placeRow("Picture1(33)", 3360, 1800 + 4 * 480, 495, 495);
+    placeRow("Picture1(36)", 3360 + 10 * 480, 1800 + 4 * 480, 495, 495);
+    placeRow("Picture1(71)", 3360 + 7 * 480, 1800 + 9 * 480, 495, 495);
+    placeRow("Frame2", 8160, 360, 3495, 2535);
+    placeRow("Label6", 2520, 720, 615, 495);
+    placeRow("Label3", 240, 720, 495, 495);
+    placeRow("Label2", 240, 240, 3015, 375);
+    placeRow("Frame3", 600, 2400, 1455, 1335);
+    placeRow("Label8", 4920, 4200, 2175, 375);
+    placeRow("Label1", 720, 360, 2655, 375);
 }
 
 void BoardWindowTest::controlsSitAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
     BoardFixture fixture;
-    QCOMPARE(fixture.at(name)->geometry(), Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    verifyPlace(&fixture.board);
 }
 
 void BoardWindowTest::controlsShowTheirTexts_data()

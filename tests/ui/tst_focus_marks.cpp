@@ -3,9 +3,7 @@
 #include "support.h"
 
 #include "appearance.h"
-#include "frmabout.h"
 #include "frmagree.h"
-#include "frmhelp.h"
 #include "link_label.h"
 
 #include <QApplication>
@@ -66,14 +64,13 @@ void FocusMarksTest::aControlShowsItsMarkOnlyAfterAKey()
     QFETCH(QString, control);
     FakeInfoPlatform platform;
     std::unique_ptr<BoardFixture> board;
-    std::unique_ptr<frmhelp> information;
+    std::unique_ptr<QWidget> information;
     QWidget *top = nullptr;
     if (window == "board") {
         board = std::make_unique<BoardFixture>();
         top = &board->board;
     } else {
-        information = std::make_unique<frmhelp>(platform.links);
-        information->load();
+        information = windowMaker(window)(platform);
         information->show();
         top = information.get();
     }

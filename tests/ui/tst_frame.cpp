@@ -26,12 +26,14 @@ private slots:
     void exitEndsTheRunAtOnce();
     void aMissingStoneFileIsReportedAndTheRunGoesOn();
     void theFrameScrollsWhenTheBoardDoesNotFit();
+    void theCaptionNamesTheMaximisedActiveChild();
+    void theMenuBarStaysWhileAnotherProgramIsActive();
 };
 
 void FrameTest::loadingOpensTheWelcomeScreen()
 {
     FrameFixture fixture;
-    fixture.frame.load();
+    QVERIFY(fixture.loadActive());
     ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
@@ -39,7 +41,10 @@ void FrameTest::loadingOpensTheWelcomeScreen()
     QCOMPARE(control<QLabel>(welcome, "Label5")->text(), "Version 3.0.0");
     QCOMPARE(control<QLabel>(welcome, "Label3")->text(), "Zandrel");
     QCOMPARE(colourAt(welcome, {5, 5}), QColor(Colours::WelcomeBackground));
-    QCOMPARE(welcome->focusPolicy(), Qt::NoFocus);
+    // Neither a click nor Tab gives it the focus.
+    QTest::mouseClick(welcome, Qt::LeftButton, {}, {5, 5});
+    QTest::keyClick(&fixture.frame, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != welcome && !welcome->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture.frame.windowTitle().startsWith("Zandrel"));
 }
@@ -168,6 +173,50 @@ void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()
     const QSize board = fixture.frame.child(ChildKind::Board)->minimumSize();
     QTRY_VERIFY(across->maximum() >= board.width() - shown.width());
     QVERIFY(down->maximum() >= board.height() - shown.height());
+}
+
+// The caption follows the active child also when the one closed is destroyed only later,
+// and could put its own name back then.
+void FrameTest::theCaptionNamesTheMaximisedActiveChild()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
+    fixture.choose("Start");
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Playing Board]");
+    fixture.choose("Directions");
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Help - Directions]");
+    fixture.choose("Exit");
+    QTest::qWait(50);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Playing Board]");
+    fixture.frame.open(ChildKind::About);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel");
+    // OK puts back the welcome screen the box replaced.
+    QTest::mouseClick(fixture.frame.child(ChildKind::About)->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
+}
+
+// Another program activated takes the focus from every window of this one; the menu bar
+// keeps the items of the child that stays current.
+void FrameTest::theMenuBarStaysWhileAnotherProgramIsActive()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.choose("Start");
+    const QStringList boardMenu{"Directions", "Exit"};
+
+    QApplication::setActiveWindow(nullptr);
+    QEvent deactivated(QEvent::ApplicationDeactivate);
+    QCoreApplication::sendEvent(qApp, &deactivated);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
+
+    fixture.frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    QEvent activated(QEvent::ApplicationActivate);
+    QCoreApplication::sendEvent(qApp, &activated);
+    QCOMPARE(fixture.menuBarTexts(), boardMenu);
+    QCOMPARE(fixture.activeTitle(), "Playing Board");
 }
 
 QTEST_MAIN(FrameTest)

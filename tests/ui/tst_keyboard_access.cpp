@@ -1,11 +1,6 @@
 #include "support.h"
 
 #include "appearance.h"
-#include "freewelcome.h"
-#include "frmabout.h"
-#include "frmagree.h"
-#include "frmhelp.h"
-#include "frmhelp1.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,35 +59,11 @@ void KeyboardAccessTest::everyControlHasAnAccessibleName()
     QCOMPARE(accessibleName(fixture.at("Picture2")), "Current stone, red");
 }
 
-using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
-Q_DECLARE_METATYPE(WindowMaker)
-
-// The other windows' controls, named as the layout names them, each have a name a screen
-// reader can say.
+// Every window's controls, named as the layout names them, each have a name a screen reader
+// can say.
 void KeyboardAccessTest::everyWindowsControlsHaveAccessibleNames_data()
 {
-    QTest::addColumn<WindowMaker>("make");
-    QTest::newRow("agreement") << WindowMaker([](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); });
-    QTest::newRow("welcome") << WindowMaker([](FakeInfoPlatform &) {
-        auto window = std::make_unique<FreeWelcome>();
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
-    QTest::newRow("directions") << WindowMaker([](FakeInfoPlatform &) {
-        auto window = std::make_unique<frmHelp1>();
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
-    QTest::newRow("information") << WindowMaker([](FakeInfoPlatform &platform) {
-        auto window = std::make_unique<frmhelp>(platform.links);
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
-    QTest::newRow("about") << WindowMaker([](FakeInfoPlatform &platform) {
-        auto window = std::make_unique<frmAbout>(platform.hooks(), platform.services());
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
+    addEveryWindowRows();
 }
 
 void KeyboardAccessTest::everyWindowsControlsHaveAccessibleNames()
@@ -259,21 +230,9 @@ void KeyboardAccessTest::enterPressesTheFocusedButton_data()
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
-    const WindowMaker agreement([](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); });
-    const WindowMaker board([](FakeInfoPlatform &) {
-        static Module1 shared;
-        static FixedClock clock;
-        static ScriptedRandom random;
-        static TestPictureLoader pictures;
-        auto window = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures});
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
-    const WindowMaker about([](FakeInfoPlatform &platform) {
-        auto window = std::make_unique<frmAbout>(platform.hooks(), platform.services());
-        window->load();
-        return std::unique_ptr<QWidget>(std::move(window));
-    });
+    const WindowMaker agreement = windowMaker("agreement");
+    const WindowMaker board = windowMaker("board");
+    const WindowMaker about = windowMaker("About");
     const std::vector<std::pair<WindowMaker, QStringList>> buttons{
         {agreement, {"Command1", "Command2"}},
         {board, {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8"}},

@@ -4,9 +4,7 @@
 
 #include "announcer.h"
 #include "appearance.h"
-#include "frmabout.h"
 #include "frmagree.h"
-#include "frmhelp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -150,7 +148,7 @@ void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("address");
     QTest::newRow("general information") << "information" << "http://brindlemoor.example/kesh/educat.php";
-    QTest::newRow("about box") << "about" << "http://brindlemoor.example/";
+    QTest::newRow("about box") << "About" << "http://brindlemoor.example/";
 }
 
 void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed()
@@ -158,12 +156,7 @@ void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed()
     QFETCH(QString, window);
     QFETCH(QString, address);
     FakeInfoPlatform platform;
-    std::unique_ptr<ChildWindow> screen;
-    if (window == "information")
-        screen = std::make_unique<frmhelp>(platform.links);
-    else
-        screen = std::make_unique<frmAbout>(platform.hooks(), platform.services());
-    screen->load();
+    const std::unique_ptr<QWidget> screen = windowMaker(window)(platform);
     QAccessibleInterface *link = accessible(screen->findChild<QWidget *>("lblLink"));
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), address);

@@ -1,62 +1,14 @@
 #include "support.h"
+#include "text_fits.h"
 
 #include "appearance.h"
 #include "fonts.h"
-#include "form1.h"
-#include "freewelcome.h"
 #include "frmhelp1.h"
 
-#include <QAbstractButton>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-#include <functional>
-#include <memory>
 
-namespace {
-
-// Why a text does not fit its control, or nothing when it does.
-QString misfit(QWidget *control)
-{
-    const QFontMetrics metrics(control->font());
-    const QString name = control->objectName();
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        if (label->text().isEmpty())
-            return {};
-        const QRect box = label->contentsRect();
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        QRect needed = metrics.boundingRect(box, flags, label->text());
-        // One line at the top: what must fit is its ink, not the line's full height.
-        if (!label->wordWrap() && (label->alignment() & Qt::AlignTop))
-            needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom() + 1);
-        if (needed.width() > box.width() || needed.height() > box.height())
-            return QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
-        return {};
-    }
-    if (auto *frame = qobject_cast<QGroupBox *>(control)) {
-        const int needed = metrics.horizontalAdvance(frame->title()) + 16;
-        return needed > frame->width() ? QStringLiteral("%1's caption needs %2 of %3").arg(name).arg(needed).arg(frame->width()) : QString();
-    }
-    if (auto *option = qobject_cast<QRadioButton *>(control)) {
-        // Only the part inside its frame shows.
-        const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
-        const int needed = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4 + metrics.horizontalAdvance(option->text());
-        return needed > shown ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(shown) : QString();
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        const int needed = metrics.horizontalAdvance(button->text()) + 8;
-        return needed > button->width() || metrics.height() > button->height()
-            ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(button->width())
-            : QString();
-    }
-    return {};
-}
-
-} // namespace
 
 class TextsTest : public QObject
 {
@@ -91,45 +43,18 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
     QCOMPARE(resolved.pixelSize(), pixels);
 }
 
-using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
-Q_DECLARE_METATYPE(WindowMaker)
-
 void TextsTest::everyTextFitsItsBox_data()
 {
-    QTest::addColumn<WindowMaker>("make");
-    QTest::newRow("board") << WindowMaker([] {
-        static Module1 shared;
-        static FixedClock clock;
-        static ScriptedRandom random;
-        static TestPictureLoader pictures;
-        auto board = std::make_unique<Form1>(BoardServices{shared, clock, random, pictures});
-        board->load();
-        return std::unique_ptr<QWidget>(std::move(board));
-    });
-    QTest::newRow("welcome") << WindowMaker([] {
-        auto welcome = std::make_unique<FreeWelcome>();
-        welcome->load();
-        return std::unique_ptr<QWidget>(std::move(welcome));
-    });
-    QTest::newRow("directions") << WindowMaker([] {
-        auto directions = std::make_unique<frmHelp1>();
-        directions->load();
-        return std::unique_ptr<QWidget>(std::move(directions));
-    });
+    addEveryWindowRows();
 }
 
 void TextsTest::everyTextFitsItsBox()
 {
     QFETCH(WindowMaker, make);
-    const std::unique_ptr<QWidget> window = make();
-    QStringList misfits;
-    int checked = 0;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (const QString why = misfit(control); !why.isEmpty())
-            misfits << why;
-        ++checked;
-    }
-    QVERIFY(checked > 0);
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> window = make(platform);
+    QVERIFY(!window->findChildren<QLabel *>().isEmpty());
+    const QStringList misfits = textMisfits(window.get());
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; ")));
 }
 

@@ -8,7 +8,9 @@
 #include "link_label.h"
 #include "local_files.h"
 #include "maker.h"
+#include "places.h"
 #include "picture_box.h"
+#include "stub_program.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -31,19 +33,6 @@ QPushButton *button(QWidget *about, const char *name)
 QLabel *label(QWidget *about, const char *name)
 {
     return about->findChild<QLabel *>(QLatin1String(name));
-}
-
-// Writes an executable stub that leaves a mark file when it runs.
-QString writeStub(const QString &folder, const QString &name, const QString &mark)
-{
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("#!/bin/sh\ntouch '" + QFile::encodeName(mark) + "'\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
 }
 
 } // namespace
@@ -82,41 +71,33 @@ frmAbout *TestFrmAbout::openAbout(FrameFixture &fixture)
     return qobject_cast<frmAbout *>(fixture.frame.child(ChildKind::About));
 }
 
+// Whether each text fits its box is tst_texts' table.
 void TestFrmAbout::controlsStandAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
-
-    QTest::newRow("picIcon") << "picIcon" << Twips::rect(120, 240, 1305, 1125);
-    QTest::newRow("cmdOK") << "cmdOK" << Twips::rect(4245, 2880, 1467, 345);
-    QTest::newRow("cmdSysInfo") << "cmdSysInfo" << Twips::rect(4260, 3315, 1452, 345);
-    QTest::newRow("lblDescription") << "lblDescription" << Twips::rect(1650, 1125, 2895, 1050);
-    QTest::newRow("lblTitle") << "lblTitle" << Twips::rect(1650, 240, 3135, 480);
-    QTest::newRow("lblVersion") << "lblVersion" << Twips::rect(1650, 780, 4095, 225);
-    QTest::newRow("lblDisclaimer") << "lblDisclaimer" << Twips::rect(255, 2880, 3870, 825);
+    addPlaceColumns();
+    placeRow("picIcon", 120, 240, 1305, 1125);
+    placeRow("cmdOK", 4245, 2880, 1467, 345);
+    placeRow("cmdSysInfo", 4260, 3315, 1452, 345);
+    placeRow("lblDescription", 1650, 1125, 2895, 1050);
+    placeRow("lblTitle", 1650, 240, 3135, 480);
+    placeRow("lblVersion", 1650, 780, 4095, 225);
+    placeRow("lblDisclaimer", 255, 2880, 3870, 825);
 }
 
 void TestFrmAbout::controlsStandAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
+    QFETCH(QString, control);
 
     FakeInfoPlatform platform;
     frmAbout about(platform.hooks(), platform.services());
     about.load();
     QCOMPARE(about.size(), Twips::size(5865, 4125));
     QCOMPARE(about.minimumSize(), about.maximumSize());
-    const auto *control = about.findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), place);
-    QCOMPARE(control->font().pixelSize(), 11); // MS Sans Serif 8.25 pt
-    QVERIFY(!control->font().bold());
-    // Every text shows whole in its box.
-    if (const auto *text = qobject_cast<const QLabel *>(control)) {
-        const QRect needed = text->fontMetrics().boundingRect(QRect(QPoint(), control->size()),
-                                                              int(text->alignment()) | Qt::TextWordWrap, text->text());
-        QVERIFY2(needed.width() <= control->width() && needed.height() <= control->height(), qPrintable(text->text()));
-    }
+    verifyPlace(&about);
+    const auto *found = about.findChild<QWidget *>(control);
+    QVERIFY(found);
+    QCOMPARE(found->font().pixelSize(), 11); // MS Sans Serif 8.25 pt
+    QVERIFY(!found->font().bold());
 }
 
 void TestFrmAbout::controlsStackInOrder()
@@ -202,19 +183,22 @@ void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     QCOMPARE(about.windowTitle(), QStringLiteral("About Zandrel"));
     QCOMPARE(label(&about, "lblTitle")->text(), QStringLiteral("Zandrel"));
     QCOMPARE(label(&about, "lblVersion")->text(), QStringLiteral("Version 3.0.0"));
-    QCOMPARE(label(&about, "lblDescription")->text(),
-             Maker::Copyright + "\r\n\r\n" + Maker::Company.toUpper() + "\r\n" + Maker::Street + "\r\n" + Maker::CityLine);
-    QCOMPARE(Maker::Company.toUpper(), QStringLiteral("BRINDLEMOOR SOFTWARE"));
+    const QStringList description = label(&about, "lblDescription")->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(description, (QStringList{Maker::Copyright, "", "BRINDLEMOOR SOFTWARE", Maker::Street, Maker::CityLine}));
     const QString notice = label(&about, "lblDisclaimer")->text();
     QVERIFY(notice.endsWith(QLatin1Char('.')) && notice.count(QLatin1Char('.')) == 1);
-    for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer", "lblVersion"})
-        QCOMPARE(label(&about, name)->palette().color(QPalette::WindowText).rgb(), Colours::Black);
+    // Drawn in black: at 8.25 points the letters' strokes may cover no pixel whole, so the
+    // darkest pixel is a dark grey.
+    for (const char *name : {"lblTitle", "lblDescription", "lblDisclaimer", "lblVersion"}) {
+        const QColor ink = darkestColour(label(&about, name));
+        QVERIFY2(ink.red() == ink.green() && ink.green() == ink.blue() && ink.red() < 128, name);
+    }
 
-    const auto *link = about.findChild<LinkLabel *>(QStringLiteral("lblLink"));
+    auto *link = about.findChild<LinkLabel *>(QStringLiteral("lblLink"));
     QCOMPARE(link->text(), QStringLiteral("http://brindlemoor.example/"));
     QCOMPARE(link->pos(), Twips::point(1560, 2400));
     QCOMPARE(link->size(), link->sizeHint());
-    QCOMPARE(link->palette().color(QPalette::WindowText).rgb(), qRgb(0, 0, 255));
+    QVERIFY(drawsColour(link, QColor(0, 0, 255)));
     QVERIFY(link->font().underline());
     QCOMPARE(link->font().pixelSize(), 11);
     QVERIFY(platform.messages.isEmpty());
@@ -319,7 +303,7 @@ void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath(QStringLiteral("hardinfo ran"));
-    QVERIFY(!writeStub(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
+    QVERIFY(!writeStubProgram(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
 

@@ -5,6 +5,7 @@
 #include "frmhelp.h"
 #include "link_label.h"
 #include "maker.h"
+#include "places.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -22,48 +23,41 @@ private slots:
     void helpOpensTheScreenAndItsExitClosesIt();
 };
 
+// Whether each text fits its box is tst_texts' table.
 void TestFrmHelp::labelsStandAtTheirPlaces_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
+    addPlaceColumns();
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("italic");
 
-    QTest::newRow("Label1") << "Label1" << Twips::rect(720, 360, 7455, 255)
-                            << "1. This is   FREEWARE and may  be distributed without charge" << false;
-    QTest::newRow("Label3") << "Label3" << Twips::rect(720, 1200, 4215, 375) << "2. Other software is available at:  "
-                            << false;
-    QTest::newRow("Label4") << "Label4" << Twips::rect(720, 1800, 8055, 375)
-                            << "3. This program was designed by " + Maker::Name << false;
-    QTest::newRow("Label5") << "Label5" << Twips::rect(720, 2400, 5415, 255) << "4. Direct all questions to:" << false;
-    QTest::newRow("Label6") << "Label6" << Twips::rect(3360, 3480, 4215, 255) << Maker::Name << true;
-    QTest::newRow("Label7") << "Label7" << Twips::rect(3360, 3840, 3015, 495) << Maker::Street << true;
-    QTest::newRow("Label8") << "Label8" << Twips::rect(3360, 4200, 1575, 375) << Maker::CityLine << true;
-    QTest::newRow("Label9") << "Label9" << Twips::rect(3360, 4560, 1935, 375) << Maker::Telephone << true;
+    placeRow("Label1", 720, 360, 7455, 255) << "1. This is   FREEWARE and may  be distributed without charge" << false;
+    placeRow("Label3", 720, 1200, 4215, 375) << "2. Other software is available at:  " << false;
+    placeRow("Label4", 720, 1800, 8055, 375) << "3. This program was designed by " + Maker::Name << false;
+    placeRow("Label5", 720, 2400, 5415, 255) << "4. Direct all questions to:" << false;
+    placeRow("Label6", 3360, 3480, 4215, 255) << Maker::Name << true;
+    placeRow("Label7", 3360, 3840, 3015, 495) << Maker::Street << true;
+    placeRow("Label8", 3360, 4200, 1575, 375) << Maker::CityLine << true;
+    placeRow("Label9", 3360, 4560, 1935, 375) << Maker::Telephone << true;
 }
 
 void TestFrmHelp::labelsStandAtTheirPlaces()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
+    QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(bool, italic);
 
     FakeLinkOpener links;
     frmhelp screen(links);
     screen.load();
-    const auto *label = screen.findChild<QLabel *>(name);
+    verifyPlace(&screen);
+    auto *label = screen.findChild<QLabel *>(control);
     QVERIFY(label);
-    QCOMPARE(label->geometry(), place);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().pixelSize(), 16); // MS Sans Serif 12 pt
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().italic(), italic);
     QVERIFY(!label->font().underline());
-    QCOMPARE(label->palette().color(QPalette::WindowText).rgb(), Colours::WindowText);
-    // The text shows whole: a label clips what does not fit its box.
-    QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), qPrintable(text));
-    QVERIFY(label->fontMetrics().height() <= label->height());
+    QVERIFY(drawsColour(label, QColor(Colours::WindowText)));
 }
 
 void TestFrmHelp::linkIsSetUpOnLoad()
@@ -71,15 +65,17 @@ void TestFrmHelp::linkIsSetUpOnLoad()
     FakeLinkOpener links;
     frmhelp screen(links);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Help 1 -- General Information"));
-    QCOMPARE(screen.palette().color(QPalette::Window).rgb(), Colours::White);
     screen.load();
+    QCOMPARE(colourAt(&screen, {5, 5}), QColor(Colours::White));
 
-    const auto *link = screen.findChild<LinkLabel *>(QStringLiteral("lblLink"));
+    auto *link = screen.findChild<LinkLabel *>(QStringLiteral("lblLink"));
     QVERIFY(link);
     QCOMPARE(link->text(), QStringLiteral("http://brindlemoor.example/kesh/educat.php"));
     QCOMPARE(link->pos(), Twips::point(4920, 1200));
     QCOMPARE(link->size(), link->sizeHint()); // sized to its text
-    QCOMPARE(link->palette().color(QPalette::WindowText).rgb(), qRgb(0, 0, 255));
+    // Drawn in blue, on the screen's white.
+    QVERIFY(drawsColour(link, QColor(0, 0, 255)));
+    QCOMPARE(colourAt(link, {0, 0}), QColor(Colours::White));
     QVERIFY(link->font().underline());
     QVERIFY(link->font().bold());
     QCOMPARE(link->font().pixelSize(), 16);

@@ -1,5 +1,6 @@
 // The platform's own services, against real files, processes and PATH.
 #include "info_fakes.h"
+#include "stub_program.h"
 #include "link_opener.h"
 #include "process_starter.h"
 #include "registry.h"
@@ -15,20 +16,6 @@
 #include <array>
 
 namespace {
-
-// Writes an executable shell script that records its arguments in the mark file.
-QString writeStub(const QString &folder, const QString &name, const QString &mark)
-{
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {};
-    file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(mark) + "'\n");
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -104,7 +91,7 @@ void TestPlatform::registryNamesTheFirstToolOnPath()
     QTemporaryDir dir;
     for (const QString &program : programs) {
         const qsizetype slash = program.lastIndexOf(QLatin1Char('/'));
-        QVERIFY(!writeStub(dir.filePath(program.left(slash)), program.mid(slash + 1), dir.filePath("mark")).isEmpty());
+        QVERIFY(!writeStubProgram(dir.filePath(program.left(slash)), program.mid(slash + 1), dir.filePath("mark")).isEmpty());
     }
     // A file with a tool's name that cannot be run is not the tool.
     QDir().mkpath(dir.filePath("a"));
@@ -151,7 +138,7 @@ void TestPlatform::registryHoldsOnlyTheToolKey()
     QFETCH(QByteArray, value);
     QFETCH(bool, expected);
 
-    QVERIFY(!writeStub(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark")).isEmpty());
+    QVERIFY(!writeStubProgram(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark")).isEmpty());
     qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
     SystemToolRegistry registry;
     QString text;
@@ -161,7 +148,7 @@ void TestPlatform::registryHoldsOnlyTheToolKey()
 
 void TestPlatform::registryRefusesABufferTooSmall()
 {
-    const QString tool = writeStub(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark"));
+    const QString tool = writeStubProgram(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark"));
     qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
     SystemToolRegistry registry;
     RegistryKey key = 0;
@@ -182,7 +169,7 @@ void TestPlatform::startedProgramGetsNoShellAndNoArguments()
     // Were a shell to read the path, it would run the command substitution.
     const QString folder = m_dir.filePath("sys info; $(touch pwned) `touch pwned2`");
     const QString mark = m_dir.filePath("started");
-    const QString program = writeStub(folder, "tool", mark);
+    const QString program = writeStubProgram(folder, "tool", mark);
     QDir::setCurrent(m_dir.path());
 
     DetachedProcessStarter starter;

@@ -35,6 +35,8 @@ void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
     QTest::newRow("quotes removed") << QByteArray("\"no\"") << "no";
     QTest::newRow("quoted after blanks") << QByteArray("  \"no\"") << "no";
     QTest::newRow("blanks inside quotes kept") << QByteArray("\" no\"") << " no";
+    QTest::newRow("blanks inside quotes kept at both ends") << QByteArray("\" no \"\r\n") << " no ";
+    QTest::newRow("blanks after the closing quote dropped") << QByteArray("  \"no\"  \r\n") << "no";
     QTest::newRow("comma inside quotes kept") << QByteArray("\"no,later\"") << "no,later";
     QTest::newRow("unclosed quote stops at the line end") << QByteArray("\"no\r\nyes") << "no";
     QTest::newRow("up to the comma") << QByteArray("no,later") << "no";
@@ -43,12 +45,19 @@ void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
     QTest::newRow("lone CR") << QByteArray("no\ryes") << "no";
     QTest::newRow("only the first line") << QByteArray("yes\r\nno\r\n") << "yes";
     QTest::newRow("trailing blanks dropped") << QByteArray("no \t \r\n") << "no";
+    QTest::newRow("blanks and tabs on both sides dropped") << QByteArray(" \t no \t \r\n") << "no";
     QTest::newRow("blanks before a comma dropped") << QByteArray("no  ,later") << "no";
     QTest::newRow("blanks inside the word kept") << QByteArray(" n o ") << "n o";
     QTest::newRow("empty first line is an empty field") << QByteArray("\r\nno\r\n") << "";
     QTest::newRow("empty before a comma") << QByteArray(",no") << "";
     QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBFno\r\n") << "no";
     QTest::newRow("Windows-1252 word") << QByteArray("n\xF6\r\n") << QString::fromUtf8("n\xC3\xB6");
+    QTest::newRow("UTF-16, as Notepad saves it") << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << "no";
+    QTest::newRow("binary bytes, up to the first line end") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\x80", 18)
+                                                           << QString::fromUtf8("\xE2\x80\xB0PNG");
+    // A NUL is neither a blank nor a line end: it belongs to the field.
+    QTest::newRow("NULs") << QByteArray(64, '\0') << QString(64, QChar(0));
+    QTest::newRow("no, then NULs") << QByteArray("no\0\0", 4) << QStringLiteral("no%1%1").arg(QChar(0));
 }
 
 void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule()
@@ -92,6 +101,9 @@ void TestAgreementFiles::licenseTextEndsEveryLineWithCrLf_data()
     QTest::newRow("LF CR is two line ends") << QByteArray("one\n\rtwo") << "one\r\n\r\ntwo\r\n";
     QTest::newRow("CR CR LF is two line ends") << QByteArray("one\r\r\ntwo") << "one\r\n\r\ntwo\r\n";
     QTest::newRow("blanks kept") << QByteArray("  indented  \n") << "  indented  \r\n";
+    QTest::newRow("UTF-16, as Notepad saves it") << QByteArray("\xFF\xFEo\0n\0e\0\r\0\n\0t\0w\0o\0", 18)
+                                                << "one\r\ntwo\r\n";
+    QTest::newRow("NUL bytes kept") << QByteArray("one\0two\r\n\0", 10) << QStringLiteral("one%1two\r\n%1\r\n").arg(QChar(0));
 }
 
 void TestAgreementFiles::licenseTextEndsEveryLineWithCrLf()
@@ -120,6 +132,8 @@ void TestAgreementFiles::textThatIsNotUtf8IsReadAsWindows1252_data()
     QTest::newRow("cut-off sequence at the end") << QByteArray("ok\xE2\x82") << QString::fromUtf8("ok\xC3\xA2\xE2\x80\x9A\r\n");
     QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString::fromUtf8("\xC3\xAD\xC2\xA0\xE2\x82\xAC\r\n");
     QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString::fromUtf8("\xC3\x80\xC2\xAF\r\n");
+    QTest::newRow("binary bytes") << QByteArray("\x01\x7F\xFF\x80\x00\x9D", 6)
+                                  << QString::fromUtf8("\x01\x7F\xC3\xBF\xE2\x82\xAC\x00\xC2\x9D\r\n", 12);
 }
 
 void TestAgreementFiles::textThatIsNotUtf8IsReadAsWindows1252()
@@ -167,6 +181,8 @@ void TestAgreementFiles::longLinesAreBrokenForTheTextBox_data()
                                                   << QString::fromUtf8("abc\r\n\xF0\x9F\x98\x80" "d\r\n");
     QTest::newRow("a limit below 2 counts as 2") << QByteArray("\xF0\x9F\x98\x80\xF0\x9F\x98\x80" "abc") << 1
                                                  << QString::fromUtf8("\xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80\r\nab\r\nc\r\n");
+    QTest::newRow("words at the program's own limit") << QByteArray("words ").repeated(400) << 2000
+        << QStringLiteral("words ").repeated(333) + "\r\n" + QStringLiteral("words ").repeated(67) + "\r\n";
 }
 
 void TestAgreementFiles::longLinesAreBrokenForTheTextBox()

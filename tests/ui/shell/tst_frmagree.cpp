@@ -1,6 +1,7 @@
 #include "appearance.h"
 #include "colours.h"
 #include "frmagree.h"
+#include "places.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,58 +63,46 @@ void TestFrmAgree::showAndActivate()
     QVERIFY(QTest::qWaitForWindowActive(m_screen));
 }
 
+// Whether each text fits its box is tst_texts' table.
 void TestFrmAgree::controlsStandWhereTheLayoutPutsThem_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");
+    addPlaceColumns();
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
 
     const QString forty(40, u' ');
-    QTest::newRow("Label1") << "Label1" << QRect(2400, 240, 3855, 495) << "Software License Agreement" << 12.0 << true;
-    QTest::newRow("Label2") << "Label2" << QRect(-1200, 720, 11895, 375)
-                            << forty + "You must read the License Agreement in order to continue." << 9.75 << true;
-    QTest::newRow("Text1") << "Text1" << QRect(1320, 1440, 7095, 4695) << "" << 8.25 << false;
-    QTest::newRow("Option1") << "Option1" << QRect(3480, 6360, 2655, 255) << "I accept terms of the  License." << 8.25
-                             << false;
-    QTest::newRow("Option2") << "Option2" << QRect(3480, 6720, 3255, 255) << "I do not accept terms of the  License."
-                             << 8.25 << false;
-    QTest::newRow("Command1") << "Command1" << QRect(2640, 7200, 1815, 615) << "Next >" << 8.25 << false;
-    QTest::newRow("Command2") << "Command2" << QRect(4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
+    placeRow("Label1", 2400, 240, 3855, 495) << "Software License Agreement" << 12.0 << true;
+    placeRow("Label2", -1200, 720, 11895, 375) << forty + "You must read the License Agreement in order to continue."
+                                               << 9.75 << true;
+    placeRow("Text1", 1320, 1440, 7095, 4695) << "" << 8.25 << false;
+    placeRow("Option1", 3480, 6360, 2655, 255) << "I accept terms of the  License." << 8.25 << false;
+    placeRow("Option2", 3480, 6720, 3255, 255) << "I do not accept terms of the  License." << 8.25 << false;
+    placeRow("Command1", 2640, 7200, 1815, 615) << "Next >" << 8.25 << false;
+    placeRow("Command2", 4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
 }
 
 void TestFrmAgree::controlsStandWhereTheLayoutPutsThem()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, place);
+    QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(double, points);
     QFETCH(bool, bold);
 
-    QWidget *widget = control(name);
-    QCOMPARE(widget->geometry(), Twips::rect(place.x(), place.y(), place.width(), place.height()));
+    verifyPlace(m_screen);
+    QWidget *widget = this->control(control);
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));
     QCOMPARE(widget->font().bold(), bold);
 
     QString shown;
-    int room = widget->width();
-    if (auto *label = qobject_cast<QLabel *>(widget)) {
+    if (auto *label = qobject_cast<QLabel *>(widget))
         shown = label->text();
-    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
         shown = button->text();
-        // An option button's text shares its box with the round indicator.
-        if (qobject_cast<QRadioButton *>(widget))
-            room -= widget->sizeHint().width() - widget->fontMetrics().horizontalAdvance(shown);
-    } else {
+    else
         shown = qobject_cast<QPlainTextEdit *>(widget)->toPlainText();
-    }
     QCOMPARE(shown, text);
-    QVERIFY2(widget->fontMetrics().horizontalAdvance(shown) <= room,
-             qPrintable(QStringLiteral("the text needs %1 pixels, the box has %2")
-                            .arg(widget->fontMetrics().horizontalAdvance(shown))
-                            .arg(room)));
 }
 
 void TestFrmAgree::isATopLevelSizableWindowWithOnlyACloseBox()
@@ -143,8 +135,6 @@ void TestFrmAgree::opensCentredOnTheScreen()
 void TestFrmAgree::bandRunsPastBothEdgesInTheCaptionTextColour()
 {
     auto *band = control<QLabel>(QStringLiteral("Label2"));
-    QVERIFY(band->autoFillBackground());
-    QCOMPARE(band->palette().color(QPalette::Window).rgb(), Colours::CaptionText);
     QCOMPARE(band->palette().color(QPalette::WindowText).rgb(), Colours::WindowText);
 
     showAndActivate();
@@ -159,14 +149,20 @@ void TestFrmAgree::bandRunsPastBothEdgesInTheCaptionTextColour()
     QCOMPARE(at(0, band->geometry().bottom() + 1), face);
 }
 
+// Typing into it is enterStartsANewLineAndEscapeDoesNothing's.
 void TestFrmAgree::textBoxIsAWhiteEditableMultiLineBox()
 {
+    m_screen->load(QStringLiteral("Play fair. ").repeated(40));
+    showAndActivate();
     auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
-    QVERIFY(!text->isReadOnly());
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(text->palette().color(QPalette::Base).rgb(), Colours::White);
+    // A line longer than the box wraps at its edge: no scroll bar across, and the one
+    // down shows even while the whole text fits.
+    QCOMPARE(text->blockCount(), 1);
+    QVERIFY(text->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    QVERIFY(text->verticalScrollBar()->isVisible());
+    const QImage shot = text->viewport()->grab().toImage();
+    QCOMPARE(shot.pixel(2, shot.height() - 3) & 0xffffff, Colours::White & 0xffffff);
 }
 
 void TestFrmAgree::agreementTextKeepsItsLines()
@@ -215,11 +211,6 @@ void TestFrmAgree::tabVisitsTheControlsInOrder()
 
 void TestFrmAgree::enterStartsANewLineAndEscapeDoesNothing()
 {
-    for (const char *name : {"Command1", "Command2"}) {
-        auto *button = control<QPushButton>(QLatin1String(name));
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
     QSignalSpy accepted(m_screen, &frmAgree::accepted);
     QSignalSpy ended(m_screen, &frmAgree::endRequested);
     showAndActivate();

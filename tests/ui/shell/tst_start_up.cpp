@@ -138,6 +138,8 @@ private slots:
     void answerThatCannotBeWrittenAnywhereChangesNothing();
 };
 
+// How the answer's field is read is tst_agreement_files' table; here, where an answer sends
+// the run, and what the read's limits and failures do.
 void TestStartUp::answerDecidesWhatOpens_data()
 {
     QTest::addColumn<bool>("present");
@@ -151,31 +153,13 @@ void TestStartUp::answerDecidesWhatOpens_data()
     QTest::newRow("no") << true << QByteArray("no") << true << Outcome::Screen << "";
     QTest::newRow("No: the comparison keeps case") << true << QByteArray("No") << true << Outcome::Frame << "";
     QTest::newRow("yes") << true << QByteArray("yes\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("leading blanks") << true << QByteArray("  no") << true << Outcome::Screen << "";
-    QTest::newRow("padded") << true << QByteArray(" \t no \t \r\n") << true << Outcome::Screen << "";
-    QTest::newRow("quoted") << true << QByteArray("\"no\"") << true << Outcome::Screen << "";
-    QTest::newRow("quoted and padded") << true << QByteArray("  \"no\"  \r\n") << true << Outcome::Screen << "";
-    QTest::newRow("blanks inside the quotes") << true << QByteArray("\" no \"\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("first of two fields") << true << QByteArray("no,later") << true << Outcome::Screen << "";
-    QTest::newRow("a comma first") << true << QByteArray(",no\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("no with LF") << true << QByteArray("no\n") << true << Outcome::Screen << "";
-    QTest::newRow("no with CR LF") << true << QByteArray("no\r\n") << true << Outcome::Screen << "";
     QTest::newRow("any other word") << true << QByteArray("maybe\r\n") << true << Outcome::Frame << "";
     QTest::newRow("empty first line") << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("no in UTF-16, as Notepad saves it") << true << QByteArray("\xFF\xFEn\0o\0\r\0\n\0", 10) << true
-                                                      << Outcome::Screen << "";
-    QTest::newRow("binary bytes") << true << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\x80", 18) << true
-                                  << Outcome::Frame << "";
-    QTest::newRow("NULs") << true << QByteArray(64, '\0') << true << Outcome::Frame << "";
-    QTest::newRow("no, then NULs") << true << QByteArray("no\0\0", 4) << true << Outcome::Frame << "";
     QTest::newRow("10 MB of text") << true << tenMegabytes << true << Outcome::Frame << "";
     QTest::newRow("no, then 10 MB of text") << true << "no\r\n" + tenMegabytes << true << Outcome::Screen << "";
     QTest::newRow("10 MB of blanks, then no") << true << QByteArray(10 * 1024 * 1024, ' ') + "no" << true << Outcome::Error
                                               << "its first 4096 bytes hold nothing to read";
     QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error << nothing;
-    QTest::newRow("blanks only") << true << QByteArray("   ") << true << Outcome::Error << nothing;
-    QTest::newRow("only a line end") << true << QByteArray("\r\n") << true << Outcome::Error << nothing;
-    QTest::newRow("only blanks and line ends") << true << QByteArray(" \n\t\r\n  \r") << true << Outcome::Error << nothing;
     QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error << "No such file or directory";
     QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error << "Permission denied";
 }
@@ -209,6 +193,8 @@ void TestStartUp::answerDecidesWhatOpens()
     }
 }
 
+// How the bytes become the text is tst_agreement_files' table; here, that the text reaches
+// the box with its lines, up to the limits.
 void TestStartUp::agreementShowsEachLineOnce_data()
 {
     QTest::addColumn<QByteArray>("license");
@@ -221,23 +207,9 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     // Unicode's stream-safe text allows 30 marks in a row; with a letter, and a joiner and a
     // second letter, 33 code points that are two characters.
     const QString marked = u'a' + QString(30, QChar(0x0301)) + QChar(0x200D) + u'b';
-    QTest::newRow("empty") << QByteArray() << "";
     QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
-    QTest::newRow("LF only") << QByteArray("one\ntwo\nthree\n") << "one\ntwo\nthree\n";
-    QTest::newRow("lone CR") << QByteArray("one\rtwo\rthree\r") << "one\ntwo\nthree\n";
-    QTest::newRow("no line end at the end") << QByteArray("one\n\ntwo") << "one\n\ntwo\n";
-    QTest::newRow("Windows-1252") << QByteArray("\x93" "Fair play\x94 \x96 caf\xE9\r\n")
-                                  << QString::fromUtf8("\xE2\x80\x9C" "Fair play\xE2\x80\x9D \xE2\x80\x93 caf\xC3\xA9\n");
-    QTest::newRow("UTF-16, as Notepad saves it") << QByteArray("\xFF\xFEo\0n\0e\0\r\0\n\0t\0w\0o\0", 18)
-                                                << "one\ntwo\n";
-    QTest::newRow("NUL bytes") << QByteArray("one\0two\r\n\0", 10) << QStringLiteral("one%1two\n%1\n").arg(QChar(0));
-    QTest::newRow("binary bytes") << QByteArray("\x01\x7F\xFF\x80\x00\x9D", 6)
-                                  << QString::fromUtf8("\x01\x7F\xC3\xBF\xE2\x82\xAC\x00\xC2\x9D\n", 11);
     QTest::newRow("one very long line, broken at the limit")
         << QByteArray(5000, 'a') << QString(2000, u'a') + u'\n' + QString(2000, u'a') + u'\n' + QString(1000, u'a') + u'\n';
-    QTest::newRow("one very long line of words, broken after a blank")
-        << QByteArray("words ").repeated(400)
-        << QStringLiteral("words ").repeated(333) + u'\n' + QStringLiteral("words ").repeated(67) + u'\n';
     QTest::newRow("exactly as large as an agreement may be") << atTheLimit << QString::fromLatin1(atTheLimit).replace("\r\n", "\n");
     QTest::newRow("as many lines as an agreement may have") << mostLines << QString::fromLatin1(mostLines);
     QTest::newRow("30 marks on a letter") << marked.toUtf8() << marked + u'\n';

@@ -1,0 +1,156 @@
+#include "support.h"
+
+#include "freewelcome.h"
+#include "frmabout.h"
+#include "frmagree.h"
+#include "frmhelp.h"
+#include "frmhelp1.h"
+
+PictureHandle TestPictureLoader::load(const std::string &fileName)
+{
+    if (auto failure = failures.find(fileName); failure != failures.end())
+        throw PictureLoadError(ZANDREL_DATA_DIR "/" + fileName, failure->second);
+    return m_real.load(fileName);
+}
+
+FrameFixture::FrameFixture(std::optional<InfoServices> info, std::optional<ProgramHooks> hooks)
+    : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures},
+             info ? *info : platform.services()})
+{
+    frame.resize(1024, 768);
+}
+
+bool FrameFixture::loadActive()
+{
+    frame.load();
+    frame.activateWindow();
+    return QTest::qWaitForWindowActive(&frame);
+}
+
+QStringList FrameFixture::menuBarTexts() const
+{
+    QStringList texts;
+    for (QAction *action : frame.menuBar()->actions())
+        texts << action->text();
+    return texts;
+}
+
+QAction *FrameFixture::menuItem(const QString &text) const
+{
+    for (QAction *action : frame.menuBar()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void FrameFixture::choose(const QString &text)
+{
+    QAction *action = menuItem(text);
+    QVERIFY2(action, qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2").arg(text, menuBarTexts().join(u','))));
+    QMenuBar *bar = frame.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+}
+
+QMdiSubWindow *FrameFixture::holderOf(ChildKind kind) const
+{
+    ChildWindow *window = frame.child(kind);
+    return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
+}
+
+QString FrameFixture::activeTitle() const
+{
+    QMdiSubWindow *active = frame.workspace()->currentSubWindow();
+    return active ? active->widget()->windowTitle() : QString();
+}
+
+BoardFixture::BoardFixture()
+{
+    QObject::connect(&board, &ChildWindow::failed, [this](const QString &message) { failures << message; });
+    board.load();
+    board.resize(800, 520);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+}
+
+QColor colourAt(QWidget *widget, QPoint point)
+{
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    return QColor(image.pixel(int((point.x() + 0.5) * ratio), int((point.y() + 0.5) * ratio)));
+}
+
+bool drawsColour(QWidget *widget, QColor colour)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour.rgb())
+                return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+template <typename Window>
+std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
+{
+    window->load();
+    return window;
+}
+
+} // namespace
+
+const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
+{
+    static const std::vector<std::pair<QString, WindowMaker>> windows{
+        {"agreement", [](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); }},
+        {"welcome", [](FakeInfoPlatform &) { return loaded(std::make_unique<FreeWelcome>()); }},
+        {"board",
+         [](FakeInfoPlatform &) {
+             // The board's services outlive every board made here.
+             static Module1 shared;
+             static FixedClock clock;
+             static ScriptedRandom random;
+             static TestPictureLoader pictures;
+             return loaded(std::make_unique<Form1>(BoardServices{shared, clock, random, pictures}));
+         }},
+        {"directions", [](FakeInfoPlatform &) { return loaded(std::make_unique<frmHelp1>()); }},
+        {"information", [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmhelp>(platform.links)); }},
+        {"About",
+         [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmAbout>(platform.hooks(), platform.services())); }},
+    };
+    return windows;
+}
+
+WindowMaker windowMaker(const QString &name)
+{
+    for (const auto &[known, make] : everyWindow()) {
+        if (known == name)
+            return make;
+    }
+    qFatal("no window called %s", qPrintable(name));
+}
+
+void addEveryWindowRows()
+{
+    QTest::addColumn<WindowMaker>("make");
+    for (const auto &[name, make] : everyWindow())
+        QTest::newRow(qPrintable(name)) << make;
+}
+
+QColor darkestColour(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRgb darkest = qRgb(255, 255, 255);
+    const auto weight = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (weight(image.pixel(x, y)) < weight(darkest))
+                darkest = image.pixel(x, y);
+        }
+    }
+    return QColor(darkest);
+}
