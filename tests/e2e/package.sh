@@ -30,11 +30,12 @@ for wanted in qt6-wayland qt6-translations-l10n; do
 done
 
 # An ordinary user with a home of its own, who may not write the installed folder; lintian
-# runs as that user too, as it should not run as root.
+# runs as that user too, as it should not run as root, in that home: the user may not
+# enter the build folder, whose place may be private to root.
 e2e_start_display
 home="$E2E_TMP/home"
 e2e_unprivileged_user "$home"
-"${E2E_AS_USER[@]}" env TMPDIR="$home" lintian --fail-on error,warning,info --tag-display-limit 0 \
+"${E2E_AS_USER[@]}" env --chdir="$home" TMPDIR="$home" lintian --fail-on error,warning,info --tag-display-limit 0 \
     --display-info --display-experimental --pedantic "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
     { cat "$E2E_TMP/lintian.log" >&2; fail "lintian finds fault with the package"; }
 [ -s "$E2E_TMP/lintian.log" ] && { echo "lintian's remarks:"; cat "$E2E_TMP/lintian.log"; }
@@ -55,11 +56,11 @@ done
 
 "${E2E_AS_USER[@]}" test -w /usr/lib/games/zandrel && fail "the unprivileged user may write /usr/lib/games/zandrel"
 
-# Started as a launcher starts it: the desktop entry's command, on a user's PATH (Debian's
-# for users, which holds the games' folder that root's lacks).
+# Started as a launcher starts it: the desktop entry's command, in the user's home, on a
+# user's PATH (Debian's for users, which holds the games' folder that root's lacks).
 entry=/usr/share/applications/example.brindlemoor.Zandrel.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
-e2e_start_program "${E2E_AS_USER[@]}" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games $command
+e2e_start_program "${E2E_AS_USER[@]}" env --chdir="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games $command
 
 license=$(e2e_wait_window '^License$')
 [ -n "$license" ] || fail "the installed program did not show its licence"
