@@ -38,7 +38,7 @@ void FrameTest::loadingOpensTheWelcomeScreen()
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
     QVERIFY(welcome->parentWidget()->isMaximized());
-    QCOMPARE(control<QLabel>(welcome, "Label5")->text(), "Version 3.0.0");
+    QCOMPARE(control<QLabel>(welcome, "Label5")->text(), "Version " ZANDREL_VERSION);
     QCOMPARE(control<QLabel>(welcome, "Label3")->text(), "Zandrel");
     QCOMPARE(colourAt(welcome, {5, 5}), QColor(Colours::WelcomeBackground));
     // Neither a click nor Tab gives it the focus.

@@ -182,7 +182,7 @@ void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     QCOMPARE(versionWhenAsked, QStringList{QString()}); // asked once, before anything was filled in
     QCOMPARE(about.windowTitle(), QStringLiteral("About Zandrel"));
     QCOMPARE(label(&about, "lblTitle")->text(), QStringLiteral("Zandrel"));
-    QCOMPARE(label(&about, "lblVersion")->text(), QStringLiteral("Version 3.0.0"));
+    QCOMPARE(label(&about, "lblVersion")->text(), QStringLiteral("Version " ZANDREL_VERSION));
     const QStringList description = label(&about, "lblDescription")->text().split(QStringLiteral("\r\n"));
     QCOMPARE(description, (QStringList{Maker::Copyright, "", "BRINDLEMOOR SOFTWARE", Maker::Street, Maker::CityLine}));
     const QString notice = label(&about, "lblDisclaimer")->text();
@@ -228,7 +228,7 @@ void TestFrmAbout::aboutReplacesTheWelcomeScreenUntilOk()
     QVERIFY(!fixture.frame.child(ChildKind::About));
     ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
     QVERIFY(welcome);
-    QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Version 3.0.0"));
+    QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Version " ZANDREL_VERSION));
     QVERIFY(fixture.holderOf(ChildKind::Welcome)->isMaximized());
     QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::Welcome));
     QVERIFY(fixture.platform.messages.isEmpty());
