@@ -264,6 +264,13 @@
     </message>
 </context>
 <context>
+    <name>VersionText</name>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Separator</source>

@@ -4,6 +4,7 @@
 #include "colours.h"
 #include "form1.h"
 #include "picture_box.h"
+#include "project_version.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -10,6 +10,7 @@
 #include "maker.h"
 #include "places.h"
 #include "picture_box.h"
+#include "project_version.h"
 #include "stub_program.h"
 #include "twips.h"
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// "Version " and the program's version, in the user's language.
+QString VersionText();
