@@ -7,8 +7,8 @@
 #include <QRect>
 
 // Where the cells of the grid (board.h) sit in the board window, in twips from the
-// top-left of its client area. Each space is 15 twips (a pixel) bigger than the grid step, so neighbouring
-// borders coincide.
+// top-left of its client area. Each space is 15 twips (a pixel) bigger than the grid
+// step, so neighbouring borders coincide.
 namespace BoardGrid {
 constexpr int Left = 3360;
 constexpr int Top = 1800;
