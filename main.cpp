@@ -42,9 +42,9 @@ int main(int argc, char *argv[])
     SystemServices services(std::move(*ownFiles));
 
     // The frame is made only once the agreement step lets the run go on.
-    std::unique_ptr<MDIForm1> frame;
+    std::unique_ptr<MainFrame> frame;
     StartUp startUp(services.ownFiles, services.hooks, [&] {
-        frame = std::make_unique<MDIForm1>(services.forFrame());
+        frame = std::make_unique<MainFrame>(services.forFrame());
         frame->load();
     });
     startUp.run();

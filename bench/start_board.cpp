@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     SystemServices services(std::move(*ownFiles));
-    MDIForm1 frame(services.forFrame());
+    MainFrame frame(services.forFrame());
     frame.load();
 
     // Let the frame show, be placed by the window manager and paint before counting.

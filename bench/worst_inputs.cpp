@@ -8,9 +8,9 @@
 
 #include "appearance.h"
 #include "folder_files.h"
-#include "form1.h"
+#include "board_window.h"
 #include "image_picture.h"
-#include "mdiform1.h"
+#include "main_frame.h"
 #include "startup.h"
 #include "system_services.h"
 
@@ -89,7 +89,7 @@ double timeStone(const QString &program, const QByteArray &bytes)
     put(folder.filePath(QStringLiteral("stone3.bmp")), bytes);
     SystemServices services(filesIn(folder));
     services.hooks = {[](const QString &) {}, [](const QString &) {}, [](int) {}};
-    MDIForm1 frame(services.forFrame());
+    MainFrame frame(services.forFrame());
     frame.load();
     ChildWindow *board = frame.open(ChildKind::Board);
     waitFor([&] { return board->isVisible() && frame.windowHandle() && frame.windowHandle()->isExposed(); });

@@ -37,7 +37,7 @@ void checkIndex(int index)
 
 } // namespace
 
-Cell CellOf(int index)
+Cell cellOf(int index)
 {
     checkIndex(index);
     return cells[static_cast<std::size_t>(index)];
@@ -52,13 +52,13 @@ std::optional<int> spaceAt(Cell cell)
     return std::nullopt;
 }
 
-void Board::PlaceStone(int index, const Stone &stone)
+void Board::placeStone(int index, const Stone &stone)
 {
     checkIndex(index);
     m_spaces[static_cast<std::size_t>(index)] = stone;
 }
 
-void Board::ClearBoard()
+void Board::clearBoard()
 {
     for (auto &space : m_spaces)
         space.reset();

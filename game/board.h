@@ -27,7 +27,7 @@ constexpr bool contains(Cell cell)
 } // namespace BoardGrid
 
 // The row and column of space 0 to 71.
-Cell CellOf(int index);
+Cell cellOf(int index);
 
 // The space at a cell, or nothing for the hole, the cut corners and cells off the grid.
 std::optional<int> spaceAt(Cell cell);
@@ -37,10 +37,10 @@ class Board
 {
 public:
     // The space takes a copy of the stone, whatever it held before.
-    void PlaceStone(int index, const Stone &stone);
+    void placeStone(int index, const Stone &stone);
 
     // Every space becomes empty, on the empty background.
-    void ClearBoard();
+    void clearBoard();
 
     // The stone on a space, or nothing when it is empty.
     const std::optional<Stone> &stoneAt(int index) const;

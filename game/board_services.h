@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clock.h"
-#include "module1.h"
+#include "turn_state.h"
 #include "picture.h"
 #include "random_source.h"
 
@@ -9,7 +9,7 @@
 // generator and picture loader (of the files beside the program), all living for the
 // whole run.
 struct BoardServices {
-    Module1 &shared;
+    TurnState &shared;
     const Clock &clock;
     RandomSource &random;
     PictureLoader &pictures;

@@ -12,7 +12,7 @@ std::size_t slotOf(PlayerColour colour)
 
 } // namespace
 
-void ScorePad::AddWin(PlayerColour colour)
+void ScorePad::addWin(PlayerColour colour)
 {
     std::string &counter = m_counters.at(slotOf(colour));
     const double sum = std::strtod(counter.c_str(), nullptr) + 1;
@@ -21,7 +21,7 @@ void ScorePad::AddWin(PlayerColour colour)
     counter.assign(text, result.ptr);
 }
 
-void ScorePad::ResetScores()
+void ScorePad::resetScores()
 {
     m_counters.fill("0");
 }

@@ -10,9 +10,9 @@ class ScorePad
 {
 public:
     // The counter's text read as a number, plus one, written back in its shortest form.
-    void AddWin(PlayerColour colour);
+    void addWin(PlayerColour colour);
     // All four back to "0".
-    void ResetScores();
+    void resetScores();
 
     const std::string &counter(PlayerColour colour) const;
 

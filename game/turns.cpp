@@ -27,40 +27,40 @@ Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
 {
 }
 
-void Turns::OpenBoard()
+void Turns::openBoard()
 {
     m_services.shared.m_currentPlayer = 1;
     m_services.shared.m_playerCount = 2;
-    m_board.ClearBoard();
+    m_board.clearBoard();
 }
 
-void Turns::SetPlayerCount(int count)
+void Turns::setPlayerCount(int count)
 {
     m_services.shared.m_playerCount = count;
 }
 
-void Turns::StartGame()
+void Turns::startGame()
 {
     std::int16_t first = 1;
     const int draws = secondsOf(m_services.clock.timeText());
     for (int i = 0; i < draws; ++i) {
         const double r = m_services.random.next();
-        first = static_cast<std::int16_t>(std::floor(r * m_services.shared.PlayerCount()) + 1);
+        first = static_cast<std::int16_t>(std::floor(r * m_services.shared.playerCount()) + 1);
     }
     showStoneOf(first);
-    m_board.ClearBoard();
+    m_board.clearBoard();
 }
 
-void Turns::NextPlayer()
+void Turns::nextPlayer()
 {
-    const Module1 &shared = m_services.shared;
-    const auto next = static_cast<std::int16_t>(shared.CurrentPlayer() + 1 > shared.PlayerCount() ? 1 : shared.CurrentPlayer() + 1);
+    const TurnState &shared = m_services.shared;
+    const auto next = static_cast<std::int16_t>(shared.currentPlayer() + 1 > shared.playerCount() ? 1 : shared.currentPlayer() + 1);
     showStoneOf(next);
 }
 
-void Turns::ShowCurrentStone()
+void Turns::showCurrentStone()
 {
-    showStoneOf(m_services.shared.CurrentPlayer());
+    showStoneOf(m_services.shared.currentPlayer());
 }
 
 void Turns::showStoneOf(std::int16_t player)

@@ -15,19 +15,19 @@ public:
     Turns(Board &board, BoardServices services, PictureHandle storedRedStone);
 
     // The board window has just been made: RED to play, two players, a clear board.
-    void OpenBoard();
-    void SetPlayerCount(int count);
+    void openBoard();
+    void setPlayerCount(int count);
     // Draws the first player from the clock's seconds, shows its stone, clears the board.
     // Throws PictureLoadError when the stone file cannot be loaded, and then changes
     // nothing: the turn, the stone, its caption and the board stay as they were.
-    void StartGame();
-    // Passes the turn on, wrapping to RED. Throws PictureLoadError like StartGame, and
+    void startGame();
+    // Passes the turn on, wrapping to RED. Throws PictureLoadError like startGame, and
     // then leaves the turn where it was.
-    void NextPlayer();
-    void ShowCurrentStone();
+    void nextPlayer();
+    void showCurrentStone();
 
     // The stone a click puts down: the picture shown now, with the colour it was shown for.
-    const Stone &CurrentStone() const { return m_current; }
+    const Stone &currentStone() const { return m_current; }
     const std::string &caption() const { return m_caption; }
 
 private:

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void DesktopLinkOpener::OpenLink(const QString &address)
+void DesktopLinkOpener::openLink(const QString &address)
 {
     QDesktopServices::openUrl(QUrl(address));
 }

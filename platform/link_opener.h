@@ -9,7 +9,7 @@ public:
     virtual ~LinkOpener() = default;
 
     // Nothing is reported back: with no handler or no network, nothing happens.
-    virtual void OpenLink(const QString &address) = 0;
+    virtual void openLink(const QString &address) = 0;
 };
 
 // The desktop's default handler (xdg-open on Linux), given the address as one URL; no
@@ -17,5 +17,5 @@ public:
 class DesktopLinkOpener final : public LinkOpener
 {
 public:
-    void OpenLink(const QString &address) override;
+    void openLink(const QString &address) override;
 };

@@ -1,5 +1,5 @@
 # The libraries see each other's headers only through what they link, so an include that
-# names a header by a path ("../shell/mdiform1.h", "/abs/form1.h", "ui/board/form1.h")
+# names a header by a path ("../shell/main_frame.h", "/abs/board_window.h", "ui/board/board_window.h")
 # would slip past that rule: every quoted include names a bare file.
 #   cmake -DSOURCE_DIR=<top of the sources> -DFOLDERS="game;files;..." -P check_includes.cmake
 set(found)

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>Separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
@@ -9,6 +36,41 @@
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AgreementWindow</name>
+    <message>
+        <source>License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -27,7 +89,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>BoardWindow</name>
     <message>
         <source>red</source>
         <translation type="unfinished"></translation>
@@ -142,22 +204,65 @@
     </message>
 </context>
 <context>
-    <name>FreeWelcome</name>
+    <name>DirectionsScreen</name>
     <message>
-        <source>Welcome</source>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Zandrel</source>
+        <source>Help - Directions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Software</source>
+        <source>Game Directions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zandrel is an ancient game which may be played by two to four players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MDIForm1</name>
+    <name>InformationScreen</name>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. This is   FREEWARE and may  be distributed without charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3. This program was designed by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
     <message>
         <source>Help</source>
         <translation type="unfinished"></translation>
@@ -271,122 +376,17 @@
     </message>
 </context>
 <context>
-    <name>frmAbout</name>
+    <name>WelcomeScreen</name>
     <message>
-        <source>Separator</source>
+        <source>Welcome</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;System Info...</source>
+        <source>Zandrel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 logo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmAgree</name>
-    <message>
-        <source>License</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Software License Agreement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You must read the License Agreement in order to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>License Agreement</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I accept terms of the  License.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not accept terms of the  License.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next &gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmHelp1</name>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help - Directions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game Directions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zandrel is an ancient game which may be played by two to four players.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A score pad is available to keep track of each player&apos;s wins.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>frmhelp</name>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help 1 -- General Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. This is   FREEWARE and may  be distributed without charge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2. Other software is available at:  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4. Direct all questions to:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3. This program was designed by %1</source>
+        <source>%1 Software</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

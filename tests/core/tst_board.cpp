@@ -17,7 +17,7 @@ class BoardTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everyIndexMapsToItsCell_data();
     void everyIndexMapsToItsCell();
     void spacesFillTheOctagonAndLeaveTheHole();
@@ -59,7 +59,7 @@ void BoardTest::everyIndexMapsToItsCell()
     QFETCH(int, index);
     QFETCH(int, row);
     QFETCH(int, column);
-    QCOMPARE(CellOf(index), (Cell{row, column}));
+    QCOMPARE(cellOf(index), (Cell{row, column}));
 }
 
 void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
@@ -67,7 +67,7 @@ void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
     std::array<int, BoardGrid::Rows> perRow{};
     std::set<std::pair<int, int>> taken;
     for (int index = 0; index < SpaceCount; ++index) {
-        const Cell cell = CellOf(index);
+        const Cell cell = cellOf(index);
         QVERIFY2(taken.insert({cell.row, cell.column}).second, "two spaces share a cell");
         const bool inHole = cell.row >= 4 && cell.row <= 6 && cell.column >= 4 && cell.column <= 6;
         QVERIFY2(!inHole, qPrintable(QStringLiteral("space %1 lies in the hole").arg(index)));
@@ -82,7 +82,7 @@ void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
 void BoardTest::spaceAtFindsTheIndexOfEachCell()
 {
     for (int index = 0; index < SpaceCount; ++index)
-        QCOMPARE(spaceAt(CellOf(index)), std::optional<int>(index));
+        QCOMPARE(spaceAt(cellOf(index)), std::optional<int>(index));
     QCOMPARE(spaceAt({0, 0}), std::nullopt);
     QCOMPARE(spaceAt({5, 5}), std::nullopt);
     QCOMPARE(spaceAt({-1, 4}), std::nullopt);
@@ -94,8 +94,8 @@ void BoardTest::placingReplacesWhateverTheSpaceHeld()
     Board board;
     const Stone red = stoneOf(PlayerColour::Red);
     const Stone blue = stoneOf(PlayerColour::Blue);
-    board.PlaceStone(40, red);
-    board.PlaceStone(40, blue);
+    board.placeStone(40, red);
+    board.placeStone(40, blue);
     QVERIFY(board.stoneAt(40).has_value());
     QCOMPARE(board.stoneAt(40)->colour, PlayerColour::Blue);
     QCOMPARE(board.stoneAt(40)->picture, blue.picture);
@@ -109,8 +109,8 @@ void BoardTest::placingTheSameStoneTwiceKeepsIt()
 {
     Board board;
     const Stone green = stoneOf(PlayerColour::Green);
-    board.PlaceStone(0, green);
-    board.PlaceStone(0, green);
+    board.placeStone(0, green);
+    board.placeStone(0, green);
     QCOMPARE(board.stoneAt(0)->colour, PlayerColour::Green);
 }
 
@@ -118,11 +118,11 @@ void BoardTest::clearingEmptiesEverySpace()
 {
     Board board;
     for (int index = 0; index < SpaceCount; index += 5)
-        board.PlaceStone(index, stoneOf(PlayerColour::Yellow));
-    board.ClearBoard();
+        board.placeStone(index, stoneOf(PlayerColour::Yellow));
+    board.clearBoard();
     for (int index = 0; index < SpaceCount; ++index)
         QVERIFY(!board.stoneAt(index).has_value());
-    board.ClearBoard();
+    board.clearBoard();
     for (int index = 0; index < SpaceCount; ++index)
         QVERIFY(!board.stoneAt(index).has_value());
 }
@@ -130,9 +130,9 @@ void BoardTest::clearingEmptiesEverySpace()
 void BoardTest::indicesOffTheBoardAreRefused()
 {
     Board board;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CellOf(-1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, CellOf(72));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, board.PlaceStone(72, stoneOf(PlayerColour::Red)));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, cellOf(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, cellOf(72));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, board.placeStone(72, stoneOf(PlayerColour::Red)));
 }
 
 QTEST_APPLESS_MAIN(BoardTest)

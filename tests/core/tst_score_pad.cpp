@@ -6,7 +6,7 @@ class ScorePadTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void countersStartAtZero();
     void addingAWinCountsOnInShortestForm_data();
     void addingAWinCountsOnInShortestForm();
@@ -37,16 +37,16 @@ void ScorePadTest::addingAWinCountsOnInShortestForm()
     QFETCH(QString, shown);
     ScorePad pad;
     for (int i = 0; i < wins; ++i)
-        pad.AddWin(PlayerColour::Yellow);
+        pad.addWin(PlayerColour::Yellow);
     QCOMPARE(QString::fromStdString(pad.counter(PlayerColour::Yellow)), shown);
 }
 
 void ScorePadTest::addingToOneColourLeavesTheOthers()
 {
     ScorePad pad;
-    pad.AddWin(PlayerColour::Green);
-    pad.AddWin(PlayerColour::Green);
-    pad.AddWin(PlayerColour::Blue);
+    pad.addWin(PlayerColour::Green);
+    pad.addWin(PlayerColour::Green);
+    pad.addWin(PlayerColour::Blue);
     QCOMPARE(pad.counter(PlayerColour::Red), "0");
     QCOMPARE(pad.counter(PlayerColour::Green), "2");
     QCOMPARE(pad.counter(PlayerColour::Yellow), "0");
@@ -58,9 +58,9 @@ void ScorePadTest::resettingSetsAllFourToZero()
     ScorePad pad;
     for (int n = 1; n <= PlayerColourCount; ++n) {
         for (int i = 0; i < n * 5; ++i)
-            pad.AddWin(playerColour(n));
+            pad.addWin(playerColour(n));
     }
-    pad.ResetScores();
+    pad.resetScores();
     for (int n = 1; n <= PlayerColourCount; ++n)
         QCOMPARE(pad.counter(playerColour(n)), "0");
 }

@@ -5,7 +5,7 @@
 
 // One board window's game with scripted clock, draws and pictures.
 struct Table {
-    Module1 shared;
+    TurnState shared;
     Board board;
     FixedClock clock;
     ScriptedRandom random;
@@ -13,16 +13,16 @@ struct Table {
     PictureHandle startStone = std::make_shared<FakePicture>("stored red stone");
     Turns turns{board, {shared, clock, random, pictures}, startStone};
 
-    Table() { turns.OpenBoard(); }
+    Table() { turns.openBoard(); }
 
-    PlayerColour current() const { return playerColour(shared.CurrentPlayer()); }
+    PlayerColour current() const { return playerColour(shared.currentPlayer()); }
 };
 
 class TurnsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void eachTurnShowsThePlayersCaptionAndStoneFile_data();
     void eachTurnShowsThePlayersCaptionAndStoneFile();
     void aFreshBoardHasRedToPlayWithTheStoredStone();
@@ -57,35 +57,35 @@ void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
     QFETCH(QString, caption);
     QFETCH(QString, file);
     Table table;
-    table.turns.SetPlayerCount(4);
+    table.turns.setPlayerCount(4);
     for (int turn = 0; turn < turns; ++turn)
-        table.turns.NextPlayer();
+        table.turns.nextPlayer();
     QCOMPARE(QString::fromStdString(table.turns.caption()), caption);
-    QCOMPARE(QString::fromStdString(pathOf(table.turns.CurrentStone().picture)), file);
+    QCOMPARE(QString::fromStdString(pathOf(table.turns.currentStone().picture)), file);
 }
 
 void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
 {
     // An earlier board window left YELLOW of four to play and a stone on the board.
     Table table;
-    table.turns.SetPlayerCount(4);
-    table.turns.NextPlayer();
-    table.turns.NextPlayer();
-    table.board.PlaceStone(5, table.turns.CurrentStone());
+    table.turns.setPlayerCount(4);
+    table.turns.nextPlayer();
+    table.turns.nextPlayer();
+    table.board.placeStone(5, table.turns.currentStone());
     table.pictures.loaded.clear();
 
     Turns reopened{table.board, {table.shared, table.clock, table.random, table.pictures}, table.startStone};
-    reopened.OpenBoard();
-    QCOMPARE(table.shared.CurrentPlayer(), 1);
-    QCOMPARE(table.shared.PlayerCount(), 2);
+    reopened.openBoard();
+    QCOMPARE(table.shared.currentPlayer(), 1);
+    QCOMPARE(table.shared.playerCount(), 2);
     QVERIFY(!table.board.stoneAt(5).has_value());
     QCOMPARE(reopened.caption(), "Player:   RED");
-    QCOMPARE(reopened.CurrentStone().colour, PlayerColour::Red);
-    QCOMPARE(reopened.CurrentStone().picture, table.startStone);
+    QCOMPARE(reopened.currentStone().colour, PlayerColour::Red);
+    QCOMPARE(reopened.currentStone().picture, table.startStone);
     QVERIFY(table.pictures.loaded.empty());
 
     // The first "Get a Stone" of a fresh board shows GREEN.
-    reopened.NextPlayer();
+    reopened.nextPlayer();
     QCOMPARE(table.current(), PlayerColour::Green);
 }
 
@@ -122,25 +122,25 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     Table table;
     table.clock.time = time.toStdString();
     table.random.draws.assign(draws.begin(), draws.end());
-    table.turns.SetPlayerCount(count);
+    table.turns.setPlayerCount(count);
     // The turn stands elsewhere; no draw at all starts with RED all the same.
-    table.turns.NextPlayer();
-    table.turns.StartGame();
+    table.turns.nextPlayer();
+    table.turns.startGame();
 
     QCOMPARE(table.random.taken, drawsTaken);
-    QCOMPARE(int(table.shared.CurrentPlayer()), first);
-    QCOMPARE(table.turns.CurrentStone().colour, playerColour(first));
+    QCOMPARE(int(table.shared.currentPlayer()), first);
+    QCOMPARE(table.turns.currentStone().colour, playerColour(first));
     QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
-    QCOMPARE(pathOf(table.turns.CurrentStone().picture), "/games/zandrel" + std::string(stoneFileOf(playerColour(first))));
+    QCOMPARE(pathOf(table.turns.currentStone().picture), "/games/zandrel" + std::string(stoneFileOf(playerColour(first))));
 }
 
 void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
 {
     Table table;
-    table.board.PlaceStone(7, table.turns.CurrentStone());
+    table.board.placeStone(7, table.turns.currentStone());
     bool boardHeldTheStoneWhenLoading = false;
     table.pictures.onLoad = [&] { boardHeldTheStoneWhenLoading = table.board.stoneAt(7).has_value(); };
-    table.turns.StartGame();
+    table.turns.startGame();
     QVERIFY(boardHeldTheStoneWhenLoading);
     QVERIFY(!table.board.stoneAt(7).has_value());
 }
@@ -159,11 +159,11 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
     QFETCH(int, count);
     QFETCH(QList<int>, turns);
     Table table;
-    table.turns.SetPlayerCount(count);
+    table.turns.setPlayerCount(count);
     for (int expected : turns) {
-        table.turns.NextPlayer();
-        QCOMPARE(int(table.shared.CurrentPlayer()), expected);
-        QCOMPARE(table.turns.CurrentStone().colour, playerColour(expected));
+        table.turns.nextPlayer();
+        QCOMPARE(int(table.shared.currentPlayer()), expected);
+        QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
         QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(expected))));
     }
 }
@@ -171,30 +171,30 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
 void TurnsTest::loweringTheCountWhileBlueIsCurrentWrapsToRed()
 {
     Table table;
-    table.turns.SetPlayerCount(4);
+    table.turns.setPlayerCount(4);
     for (int i = 0; i < 3; ++i)
-        table.turns.NextPlayer();
+        table.turns.nextPlayer();
     QCOMPARE(table.current(), PlayerColour::Blue);
-    table.turns.SetPlayerCount(2);
+    table.turns.setPlayerCount(2);
     QCOMPARE(table.current(), PlayerColour::Blue);
     QCOMPARE(table.turns.caption(), "Player:   BLUE");
-    table.turns.NextPlayer();
+    table.turns.nextPlayer();
     QCOMPARE(table.current(), PlayerColour::Red);
 }
 
 void TurnsTest::changingTheCountTouchesNothingElse()
 {
     Table table;
-    table.turns.NextPlayer();
-    table.board.PlaceStone(30, table.turns.CurrentStone());
-    const Stone before = table.turns.CurrentStone();
+    table.turns.nextPlayer();
+    table.board.placeStone(30, table.turns.currentStone());
+    const Stone before = table.turns.currentStone();
     const std::size_t loads = table.pictures.loaded.size();
     for (int count : {4, 3, 2}) {
-        table.turns.SetPlayerCount(count);
-        QCOMPARE(table.shared.PlayerCount(), count);
+        table.turns.setPlayerCount(count);
+        QCOMPARE(table.shared.playerCount(), count);
         QCOMPARE(table.current(), PlayerColour::Green);
         QCOMPARE(table.turns.caption(), "Player:   GREEN");
-        QCOMPARE(table.turns.CurrentStone().picture, before.picture);
+        QCOMPARE(table.turns.currentStone().picture, before.picture);
         QVERIFY(table.board.stoneAt(30).has_value());
     }
     QCOMPARE(table.pictures.loaded.size(), loads);
@@ -203,8 +203,8 @@ void TurnsTest::changingTheCountTouchesNothingElse()
 void TurnsTest::placingAStoneDoesNotMoveTheTurn()
 {
     Table table;
-    table.board.PlaceStone(3, table.turns.CurrentStone());
-    table.board.PlaceStone(3, table.turns.CurrentStone());
+    table.board.placeStone(3, table.turns.currentStone());
+    table.board.placeStone(3, table.turns.currentStone());
     QCOMPARE(table.current(), PlayerColour::Red);
     QCOMPARE(table.board.stoneAt(3)->picture, table.startStone);
 }
@@ -214,7 +214,7 @@ void TurnsTest::aStoneThatCannotBeLoadedNamesTheFile()
     Table table;
     table.pictures.failures["/games/zandrel/stone3.bmp"] = "the file does not exist";
     try {
-        table.turns.NextPlayer();
+        table.turns.nextPlayer();
         QFAIL("a missing stone file went unreported");
     } catch (const PictureLoadError &error) {
         QCOMPARE(error.file(), "/games/zandrel/stone3.bmp");
@@ -241,32 +241,32 @@ void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
     QFETCH(QString, seconds);
     QFETCH(QString, broken);
     Table table;
-    table.turns.SetPlayerCount(4);
+    table.turns.setPlayerCount(4);
     for (int i = 0; i < 3; ++i)
-        table.turns.NextPlayer();
-    table.board.PlaceStone(9, table.turns.CurrentStone());
-    table.board.PlaceStone(40, table.turns.CurrentStone());
+        table.turns.nextPlayer();
+    table.board.placeStone(9, table.turns.currentStone());
+    table.board.placeStone(40, table.turns.currentStone());
     table.clock.time = "12:00:" + seconds.toStdString();
     table.random.draws = {0.6}; // floor(0.6 * 4) + 1: YELLOW
-    const Stone before = table.turns.CurrentStone();
+    const Stone before = table.turns.currentStone();
     table.pictures.failures["/games/zandrel/" + broken.toStdString()] = "it is not a picture";
 
     bool thrown = false;
     try {
         if (startGame)
-            table.turns.StartGame();
+            table.turns.startGame();
         else
-            table.turns.NextPlayer();
+            table.turns.nextPlayer();
     } catch (const PictureLoadError &) {
         thrown = true;
     }
 
     QVERIFY(thrown);
     QCOMPARE(table.current(), PlayerColour::Blue);
-    QCOMPARE(table.shared.PlayerCount(), 4);
+    QCOMPARE(table.shared.playerCount(), 4);
     QCOMPARE(table.turns.caption(), "Player:   BLUE");
-    QCOMPARE(table.turns.CurrentStone().colour, PlayerColour::Blue);
-    QCOMPARE(table.turns.CurrentStone().picture, before.picture);
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
+    QCOMPARE(table.turns.currentStone().picture, before.picture);
     QCOMPARE(table.board.stoneAt(9)->picture, before.picture);
     QCOMPARE(table.board.stoneAt(40)->picture, before.picture);
 
@@ -274,11 +274,11 @@ void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
     table.pictures.failures.clear();
     if (startGame) {
         table.random.draws = {0.6};
-        table.turns.StartGame();
+        table.turns.startGame();
         QCOMPARE(table.current(), seconds == "00" ? PlayerColour::Red : PlayerColour::Yellow);
         QVERIFY(!table.board.stoneAt(9).has_value());
     } else {
-        table.turns.NextPlayer();
+        table.turns.nextPlayer();
         QCOMPARE(table.current(), PlayerColour::Red);
     }
 }

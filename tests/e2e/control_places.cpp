@@ -6,7 +6,7 @@
 // Run at build time on the offscreen platform.
 
 #include "appearance.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 #include "system_services.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void writePlaces(QTextStream &out, const QWidget *window)
 }
 
 // The child window that a menu item of the frame opens.
-const QWidget *openFromMenu(MDIForm1 &frame, const char *item, const char *window)
+const QWidget *openFromMenu(MainFrame &frame, const char *item, const char *window)
 {
     auto *action = frame.findChild<QAction *>(QLatin1String(item));
     if (!action)
@@ -67,11 +67,11 @@ int main(int argc, char *argv[])
     }
     QTextStream out(&file);
 
-    frmAgree agreement;
+    AgreementWindow agreement;
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
     SystemServices services(FolderFiles(OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
-    MDIForm1 frame(services.forFrame());
+    MainFrame frame(services.forFrame());
     // Each is written as soon as it opens: opening the next may close it.
     for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
         const QWidget *opened = openFromMenu(frame, item, window);

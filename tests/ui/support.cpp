@@ -1,10 +1,10 @@
 #include "support.h"
 
-#include "freewelcome.h"
-#include "frmabout.h"
-#include "frmagree.h"
-#include "frmhelp.h"
-#include "frmhelp1.h"
+#include "welcome_screen.h"
+#include "about_box.h"
+#include "agreement_window.h"
+#include "information_screen.h"
+#include "directions_screen.h"
 
 PictureHandle TestPictureLoader::load(const std::string &fileName)
 {
@@ -106,21 +106,21 @@ std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
 {
     static const std::vector<std::pair<QString, WindowMaker>> windows{
-        {"agreement", [](FakeInfoPlatform &) { return std::make_unique<frmAgree>(); }},
-        {"welcome", [](FakeInfoPlatform &) { return loaded(std::make_unique<FreeWelcome>()); }},
+        {"agreement", [](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); }},
+        {"welcome", [](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); }},
         {"board",
          [](FakeInfoPlatform &) {
              // The board's services outlive every board made here.
-             static Module1 shared;
+             static TurnState shared;
              static FixedClock clock;
              static ScriptedRandom random;
              static TestPictureLoader pictures;
-             return loaded(std::make_unique<Form1>(BoardServices{shared, clock, random, pictures}));
+             return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random, pictures}));
          }},
-        {"directions", [](FakeInfoPlatform &) { return loaded(std::make_unique<frmHelp1>()); }},
-        {"information", [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmhelp>(platform.links)); }},
+        {"directions", [](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); }},
+        {"information", [](FakeInfoPlatform &platform) { return loaded(std::make_unique<InformationScreen>(platform.links)); }},
         {"About",
-         [](FakeInfoPlatform &platform) { return loaded(std::make_unique<frmAbout>(platform.hooks(), platform.services())); }},
+         [](FakeInfoPlatform &platform) { return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services())); }},
     };
     return windows;
 }

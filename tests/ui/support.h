@@ -7,11 +7,11 @@
 #include "../core/fakes.h"
 #include "info/info_fakes.h"
 #include "folder_files.h"
-#include "form1.h"
+#include "board_window.h"
 #include "image_picture.h"
 #include "picture_box.h"
-#include "mdiform1.h"
-#include "module1.h"
+#include "main_frame.h"
+#include "turn_state.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -46,11 +46,11 @@ private:
 // the run are recorded in `platform` instead of shown and carried out.
 struct FrameFixture {
     FakeInfoPlatform platform;
-    Module1 shared;
+    TurnState shared;
     FixedClock clock;
     ScriptedRandom random;
     TestPictureLoader pictures;
-    MDIForm1 frame;
+    MainFrame frame;
 
     explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {});
 
@@ -77,11 +77,11 @@ T *control(QWidget *window, const QString &name)
 
 // The board window on its own, as a top-level window, with the services a frame gives it.
 struct BoardFixture {
-    Module1 shared;
+    TurnState shared;
     FixedClock clock;
     ScriptedRandom random;
     TestPictureLoader pictures;
-    Form1 board{BoardServices{shared, clock, random, pictures}};
+    BoardWindow board{BoardServices{shared, clock, random, pictures}};
     QStringList failures;
 
     BoardFixture();

@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 #include "colours.h"
-#include "form1.h"
+#include "board_window.h"
 #include "picture_box.h"
 #include "places.h"
 #include "twips.h"
@@ -17,7 +17,7 @@ class BoardWindowTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void twipsConvertByEdges_data();
     void twipsConvertByEdges();
@@ -174,8 +174,8 @@ void BoardWindowTest::aFreshBoardIsEmptyWithRedToPlay()
     const QImage stone = fixture.at<PictureBox>("Picture2")->picture();
     QCOMPARE(stone.size(), QSize(32, 32));
     QCOMPARE(QColor(stone.pixel(14, 15)), QColor(255, 0, 0));
-    QCOMPARE(fixture.shared.CurrentPlayer(), 1);
-    QCOMPARE(fixture.shared.PlayerCount(), 2);
+    QCOMPARE(fixture.shared.currentPlayer(), 1);
+    QCOMPARE(fixture.shared.playerCount(), 2);
 }
 
 void BoardWindowTest::startGameShowsTheDrawnStoneAndClearsTheBoard()
@@ -215,7 +215,7 @@ void BoardWindowTest::aClickedSpaceTakesTheCurrentStone()
     fixture.clickSpace(5); // a stone of another colour replaces it
     QCOMPARE(fixture.space(5)->picture(), fixture.stoneFile(2));
     QCOMPARE(fixture.caption(), "Player:   GREEN");
-    QCOMPARE(fixture.shared.CurrentPlayer(), 2);
+    QCOMPARE(fixture.shared.currentPlayer(), 2);
 }
 
 void BoardWindowTest::spacesDrawTheirPictureUnscaledAndClipped()
@@ -256,10 +256,10 @@ void BoardWindowTest::optionsSetTheCountFromAnywhereInTheirRectangle()
     const QPoint inFrame(fixture.at("Frame1")->width() - 4, button->height() / 2);
     fixture.clickAt(button->mapTo(&fixture.board, QPoint(inFrame.x() - button->x(), inFrame.y())));
     QVERIFY(button->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount(), count);
+    QCOMPARE(fixture.shared.playerCount(), count);
     QCOMPARE(fixture.caption(), "Player:   GREEN");
     fixture.press("Option1");
-    QCOMPARE(fixture.shared.PlayerCount(), 2);
+    QCOMPARE(fixture.shared.playerCount(), 2);
 }
 
 void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick_data()

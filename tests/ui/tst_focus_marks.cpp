@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "appearance.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 #include "link_label.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ class FocusMarksTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void aControlShowsItsMarkOnlyAfterAKey_data();
     void aControlShowsItsMarkOnlyAfterAKey();
@@ -140,7 +140,7 @@ void FocusMarksTest::aSpacesMarkIsDottedInTheInverseOfWhatLiesBeneath()
 // the agreement screen has its own.
 void FocusMarksTest::aKeyInTheFrameShowsMarksInEveryChildButNotInAnotherWindow()
 {
-    frmAgree agreement;
+    AgreementWindow agreement;
     agreement.show();
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());

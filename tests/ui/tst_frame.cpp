@@ -2,7 +2,7 @@
 
 #include "appearance.h"
 #include "colours.h"
-#include "form1.h"
+#include "board_window.h"
 #include "picture_box.h"
 #include "project_version.h"
 #include "twips.h"
@@ -17,7 +17,7 @@ class FrameTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void loadingOpensTheWelcomeScreen();
     void theMenuBarFollowsTheActiveChild();
@@ -83,7 +83,7 @@ void FrameTest::startWhileTheBoardIsOpenChangesNothing()
     FrameFixture fixture;
     fixture.frame.load();
     fixture.choose("Start");
-    auto *board = qobject_cast<Form1 *>(fixture.frame.child(ChildKind::Board));
+    auto *board = qobject_cast<BoardWindow *>(fixture.frame.child(ChildKind::Board));
     QVERIFY(board);
     QTest::mouseClick(control<PictureBox>(board, "Picture1(7)"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(board, "Command5"), Qt::LeftButton);
@@ -114,8 +114,8 @@ void FrameTest::exitThenStartGivesAFreshBoard()
     QCOMPARE(control<QLabel>(fresh, "Label6")->text(), "0");
     QCOMPARE(control<QLabel>(fresh, "Label1")->text(), "Player:   RED");
     QVERIFY(control<QRadioButton>(fresh, "Option1")->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount(), 2);
-    QCOMPARE(fixture.shared.CurrentPlayer(), 1);
+    QCOMPARE(fixture.shared.playerCount(), 2);
+    QCOMPARE(fixture.shared.currentPlayer(), 1);
 }
 
 void FrameTest::childrenCannotBeClosedButThroughTheirOwnMenu()

@@ -26,7 +26,7 @@ class KeyboardAccessTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void everyControlHasAnAccessibleName();
     void everyWindowsControlsHaveAccessibleNames_data();
@@ -145,7 +145,7 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     tabTo("Option1");
     key(Qt::Key_Down);
     QVERIFY(fixture.at<QRadioButton>("Option2")->isChecked());
-    QCOMPARE(fixture.shared.PlayerCount(), 3);
+    QCOMPARE(fixture.shared.playerCount(), 3);
 
     tabTo("Command1");
     key(Qt::Key_Space); // Start Game

@@ -4,7 +4,7 @@
 
 #include "announcer.h"
 #include "appearance.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,7 +55,7 @@ class ScreenReaderTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void windowsAreAnnouncedAsWindows_data();
     void windowsAreAnnouncedAsWindows();
@@ -92,7 +92,7 @@ void ScreenReaderTest::windowsAreAnnouncedAsWindows()
         seenName = nameOf(widget);
     };
     if (window == "agreement") {
-        frmAgree agreement;
+        AgreementWindow agreement;
         agreement.show();
         look(&agreement);
     } else if (window == "message") {

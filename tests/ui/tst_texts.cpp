@@ -3,7 +3,7 @@
 
 #include "appearance.h"
 #include "fonts.h"
-#include "frmhelp1.h"
+#include "directions_screen.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -14,7 +14,7 @@ class TextsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void layoutFontsResolveToMetricCompatibleOnes_data();
     void layoutFontsResolveToMetricCompatibleOnes();
@@ -60,7 +60,7 @@ void TextsTest::everyTextFitsItsBox()
 
 void TextsTest::theDirectionsStandWithOneOneAndThreeBlankLines()
 {
-    frmHelp1 directions;
+    DirectionsScreen directions;
     directions.load();
     const QString text = control<QLabel>(&directions, "Label1")->text();
     const QStringList lines = text.split(QStringLiteral("\r\n"));

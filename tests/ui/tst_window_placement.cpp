@@ -65,7 +65,7 @@ class TestWindowPlacement : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
 
     void frameIsKeptInsideTheArea_data();

@@ -5,53 +5,53 @@
 #include <array>
 #include <exception>
 
-bool GetKeyValue(Registry &registry, RegistryKey KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                 QString &KeyVal)
+bool getKeyValue(Registry &registry, RegistryKey keyRoot, const QString &keyName, const QString &subKeyRef,
+                 QString &keyVal)
 {
     RegistryKey hKey = 0;
-    if (registry.openKey(KeyRoot, KeyName.toLocal8Bit(), KeyAccessMask, hKey)) {
+    if (registry.openKey(keyRoot, keyName.toLocal8Bit(), KeyAccessMask, hKey)) {
         std::array<char, 1024> tmpVal{};
-        std::uint32_t KeyValSize = tmpVal.size();
-        std::uint32_t KeyValType = 0;
-        if (registry.queryValue(hKey, SubKeyRef.toLocal8Bit(), KeyValType, tmpVal, KeyValSize)) {
+        std::uint32_t keyValSize = tmpVal.size();
+        std::uint32_t keyValType = 0;
+        if (registry.queryValue(hKey, subKeyRef.toLocal8Bit(), keyValType, tmpVal, keyValSize)) {
             const QByteArray text(tmpVal.data(), qsizetype(qstrnlen(tmpVal.data(), uint(tmpVal.size()))));
-            if (KeyValType == REG_SZ) {
-                KeyVal = QString::fromLocal8Bit(text);
-            } else if (KeyValType == REG_DWORD) {
+            if (keyValType == REG_SZ) {
+                keyVal = QString::fromLocal8Bit(text);
+            } else if (keyValType == REG_DWORD) {
                 // The number's four bytes, low byte first; the buffer was all zeros, so a
                 // shorter value reads as if padded.
                 std::uint32_t number = 0;
                 for (int i = 3; i >= 0; --i)
                     number = (number << 8) | std::uint8_t(tmpVal[std::size_t(i)]);
-                KeyVal = QStringLiteral("&h") + QString::number(number, 16).toUpper();
+                keyVal = QStringLiteral("&h") + QString::number(number, 16).toUpper();
             }
             registry.closeKey(hKey);
             return true;
         }
     }
-    KeyVal.clear();
+    keyVal.clear();
     registry.closeKey(hKey);
     return false;
 }
 
-void StartSysInfo(const InfoServices &services, const ProgramHooks &hooks)
+void startSystemInfo(const InfoServices &services, const ProgramHooks &hooks)
 {
     try {
-        QString SysInfoPath;
-        bool found = GetKeyValue(services.registry, HKEY_LOCAL_MACHINE,
+        QString sysInfoPath;
+        bool found = getKeyValue(services.registry, HKEY_LOCAL_MACHINE,
                                  QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"), QStringLiteral("PATH"),
-                                 SysInfoPath);
+                                 sysInfoPath);
         if (!found
-            && GetKeyValue(services.registry, HKEY_LOCAL_MACHINE,
+            && getKeyValue(services.registry, HKEY_LOCAL_MACHINE,
                            QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"), QStringLiteral("MSINFO"),
-                           SysInfoPath)) {
-            const QString program = SysInfoPath + QStringLiteral("\\MSINFO32.EXE");
+                           sysInfoPath)) {
+            const QString program = sysInfoPath + QStringLiteral("\\MSINFO32.EXE");
             if (services.files.exists(program)) {
-                SysInfoPath = program;
+                sysInfoPath = program;
                 found = true;
             }
         }
-        if (found && services.processes.start(SysInfoPath))
+        if (found && services.processes.start(sysInfoPath))
             return;
     } catch (const std::exception &) {
         // Whatever went wrong, the user hears only that the tool is unavailable.

@@ -11,12 +11,12 @@
 // create links and read its security.
 inline constexpr std::uint32_t KeyAccessMask = 0x2003F;
 
-// Reads the value SubKeyRef of the key KeyName under KeyRoot into KeyVal: its text up to
+// Reads the value subKeyRef of the key keyName under keyRoot into keyVal: its text up to
 // the first 0 character for a text value, "&h" and its hexadecimal digits for a 32-bit
-// number, KeyVal unchanged for any other kind. A missing key or value gives "" and false.
-bool GetKeyValue(Registry &registry, RegistryKey KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                 QString &KeyVal);
+// number, keyVal unchanged for any other kind. A missing key or value gives "" and false.
+bool getKeyValue(Registry &registry, RegistryKey keyRoot, const QString &keyName, const QString &subKeyRef,
+                 QString &keyVal);
 
 // Starts the system information tool where the registry says it is; when it cannot,
 // for whatever reason, says so in a message box.
-void StartSysInfo(const InfoServices &services, const ProgramHooks &hooks);
+void startSystemInfo(const InfoServices &services, const ProgramHooks &hooks);

@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "agreement_files.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +36,7 @@ StartUp::~StartUp()
     delete m_screen;
 }
 
-frmAgree *StartUp::screen() const
+AgreementWindow *StartUp::screen() const
 {
     return m_screen;
 }
@@ -73,10 +73,10 @@ void StartUp::run()
     const QString text = AgreementFiles::licenseText(license.bytes);
     if (const QString problem = AgreementFiles::textBoxProblem(text); !problem.isEmpty())
         return m_hooks.fail(cannotRead(licenseName, problem));
-    m_screen = new frmAgree;
+    m_screen = new AgreementWindow;
     m_screen->load(text);
-    connect(m_screen, &frmAgree::accepted, this, &StartUp::accept);
-    connect(m_screen, &frmAgree::endRequested, this, [this] { m_hooks.endProgram(0); });
+    connect(m_screen, &AgreementWindow::accepted, this, &StartUp::accept);
+    connect(m_screen, &AgreementWindow::endRequested, this, [this] { m_hooks.endProgram(0); });
     m_screen->show();
 }
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class frmAgree;
+class AgreementWindow;
 
 // The start of every run: asks for the agreement on a first run, and remembers the
 // answer. The screen appears while agree.dat's answer is "no"; any other answer goes
@@ -28,7 +28,7 @@ public:
     void run();
 
     // The agreement screen while it is open.
-    frmAgree *screen() const;
+    AgreementWindow *screen() const;
 
 private:
     void accept();
@@ -40,5 +40,5 @@ private:
     ProgramHooks m_hooks;
     std::function<void()> m_openFrame;
     OwnFiles::Folder m_answerRead = OwnFiles::Folder::Program; // where the answer came from
-    QPointer<frmAgree> m_screen;
+    QPointer<AgreementWindow> m_screen;
 };

@@ -5,8 +5,8 @@
 #include "image_picture.h"
 #include "link_opener.h"
 #include "local_files.h"
-#include "mdiform1.h"
-#include "module1.h"
+#include "main_frame.h"
+#include "turn_state.h"
 #include "process_starter.h"
 #include "random_source.h"
 #include "registry.h"
@@ -25,7 +25,7 @@ struct SystemServices {
     explicit SystemServices(FolderFiles programFiles) : ownFiles(std::move(programFiles)) {}
 
     FolderFiles ownFiles;
-    Module1 shared;
+    TurnState shared;
     SystemClock clock;
     SeededRandom random;
     ImagePictureLoader pictures{ownFiles};

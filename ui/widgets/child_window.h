@@ -26,7 +26,7 @@ public:
     // Every child but a dialog-like box fills the frame.
     virtual bool opensMaximised() const { return true; }
 
-signals:
+Q_SIGNALS:
     void openRequested(ChildKind kind);
     // Asks for this window to be closed (its own "Exit" or "OK").
     void closeRequested();

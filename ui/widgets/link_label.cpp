@@ -35,7 +35,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            emit static_cast<LinkLabel *>(widget())->clicked();
+            Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
         else
             QAccessibleWidget::doAction(name);
     }
@@ -74,7 +74,7 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(*event, rect()))
-        emit clicked();
+        Q_EMIT clicked();
     QLabel::mouseReleaseEvent(event);
 }
 
@@ -82,7 +82,7 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
     const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        emit clicked();
+        Q_EMIT clicked();
         return;
     }
     QLabel::keyPressEvent(event);

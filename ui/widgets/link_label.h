@@ -19,7 +19,7 @@ public:
     // of its text.
     void becomeLink(const QString &address);
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

@@ -139,7 +139,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(*event, rect()))
-        emit clicked();
+        Q_EMIT clicked();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -149,19 +149,19 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit clicked();
+        Q_EMIT clicked();
         return;
     case Qt::Key_Up:
-        emit stepRequested(-1, 0);
+        Q_EMIT stepRequested(-1, 0);
         return;
     case Qt::Key_Down:
-        emit stepRequested(1, 0);
+        Q_EMIT stepRequested(1, 0);
         return;
     case Qt::Key_Left:
-        emit stepRequested(0, -1);
+        Q_EMIT stepRequested(0, -1);
         return;
     case Qt::Key_Right:
-        emit stepRequested(0, 1);
+        Q_EMIT stepRequested(0, 1);
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -28,9 +28,9 @@ public:
     void setPressable(bool pressable) { m_pressable = pressable; }
     bool isPressable() const { return m_pressable; }
     // What a click does, for the screen reader's "Press".
-    void press() { emit clicked(); }
+    void press() { Q_EMIT clicked(); }
 
-signals:
+Q_SIGNALS:
     // A left click on the box, or Space or Enter while it has the focus.
     void clicked();
     // An arrow key while it has the focus: one step in that direction.

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-QString VersionText()
+QString versionText()
 {
     return QCoreApplication::translate("VersionText", "Version %1").arg(QLatin1String(ZANDREL_VERSION));
 }

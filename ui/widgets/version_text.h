@@ -3,4 +3,4 @@
 #include <QString>
 
 // "Version " and the program's version, in the user's language.
-QString VersionText();
+QString versionText();

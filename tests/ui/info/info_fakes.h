@@ -28,7 +28,7 @@ class UrlCatcher : public QObject
 public:
     QList<QUrl> urls;
 
-public slots:
+public Q_SLOTS:
     void catchUrl(const QUrl &url) { urls << url; }
 };
 
@@ -125,7 +125,7 @@ class FakeLinkOpener final : public LinkOpener
 public:
     QStringList opened;
 
-    void OpenLink(const QString &address) override { opened << address; }
+    void openLink(const QString &address) override { opened << address; }
 };
 
 // The fakes together, and message boxes and the end of the run recorded.

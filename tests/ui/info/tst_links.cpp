@@ -14,7 +14,7 @@ class TestLinks : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void clickHandsOnTheCaptionAndChangesNothing_data();
     void clickHandsOnTheCaptionAndChangesNothing();

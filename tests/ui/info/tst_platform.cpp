@@ -31,7 +31,7 @@ class TestPlatform : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
     void cleanup();
     void registryNamesTheFirstToolOnPath_data();
@@ -107,7 +107,7 @@ void TestPlatform::registryNamesTheFirstToolOnPath()
 
     SystemToolRegistry registry;
     QString value = QStringLiteral("before");
-    const bool found = GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value);
+    const bool found = getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value);
     QCOMPARE(found, !expected.isEmpty());
     QCOMPARE(value, expected.isEmpty() ? QString() : dir.filePath(expected));
 }
@@ -142,7 +142,7 @@ void TestPlatform::registryHoldsOnlyTheToolKey()
     qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
     SystemToolRegistry registry;
     QString text;
-    QCOMPARE(GetKeyValue(registry, root, QString::fromLatin1(key), QString::fromLatin1(value), text), expected);
+    QCOMPARE(getKeyValue(registry, root, QString::fromLatin1(key), QString::fromLatin1(value), text), expected);
     QCOMPARE(text, expected ? m_dir.filePath("bin/hardinfo") : QString());
 }
 
@@ -191,7 +191,7 @@ void TestPlatform::linkIsHandedOnAsOneAddress()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "catchUrl");
     const QString address = QStringLiteral("http://brindlemoor.example/kesh/educat.php?a=1&b=2");
-    DesktopLinkOpener().OpenLink(address);
+    DesktopLinkOpener().openLink(address);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().toString(), address);

@@ -29,7 +29,7 @@ class TestSystemInfo : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void getKeyValueReadsOneValue_data();
     void getKeyValueReadsOneValue();
     void getKeyValueClosesWhatItOpens();
@@ -81,7 +81,7 @@ void TestSystemInfo::getKeyValueReadsOneValue()
     QString value = QStringLiteral("as it was");
     const QString keyName = QString::fromLatin1(ToolKey);
     const QString valueName = QString::fromLatin1(ToolValue);
-    QCOMPARE(GetKeyValue(registry, HKEY_LOCAL_MACHINE, keyName, valueName, value), expectedResult);
+    QCOMPARE(getKeyValue(registry, HKEY_LOCAL_MACHINE, keyName, valueName, value), expectedResult);
     QCOMPARE(value, expectedValue);
     QCOMPARE(registry.accessMasks, QList<std::uint32_t>{0x2003F});
     // The names come back as they went in.
@@ -94,9 +94,9 @@ void TestSystemInfo::getKeyValueClosesWhatItOpens()
     FakeRegistry registry;
     registry.put(ToolKey, ToolValue, REG_SZ, "x");
     QString value;
-    QVERIFY(GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value));
-    QVERIFY(!GetKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("NONE"), value));
-    QVERIFY(!GetKeyValue(registry, HKEY_LOCAL_MACHINE, QStringLiteral("NO\\SUCH\\KEY"), QStringLiteral("PATH"), value));
+    QVERIFY(getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value));
+    QVERIFY(!getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("NONE"), value));
+    QVERIFY(!getKeyValue(registry, HKEY_LOCAL_MACHINE, QStringLiteral("NO\\SUCH\\KEY"), QStringLiteral("PATH"), value));
     QVERIFY(registry.open.empty());
 }
 
@@ -155,7 +155,7 @@ void TestSystemInfo::startSysInfoStartsTheToolOrSaysItIsUnavailable()
     platform.files.files = files;
     platform.processes.installed = installed;
 
-    StartSysInfo(platform.services(), platform.hooks());
+    startSystemInfo(platform.services(), platform.hooks());
 
     QCOMPARE(platform.processes.started, expectedStarts);
     QCOMPARE(platform.messages, expectedMessage ? QStringList{Unavailable} : QStringList{});
@@ -169,7 +169,7 @@ void TestSystemInfo::startSysInfoTurnsAnyErrorIntoTheMessage()
 {
     FakeInfoPlatform platform;
     platform.registry.throwOnOpen = true;
-    StartSysInfo(platform.services(), platform.hooks());
+    startSystemInfo(platform.services(), platform.hooks());
     QCOMPARE(platform.messages, QStringList{Unavailable});
     QVERIFY(platform.processes.started.isEmpty());
     QVERIFY(platform.ends.isEmpty());

@@ -7,7 +7,7 @@ class TestAgreementFiles : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstFieldFollowsTheCommaAndLineEndRule_data();
     void firstFieldFollowsTheCommaAndLineEndRule();
     void fileWithNothingToReadHasNoField_data();

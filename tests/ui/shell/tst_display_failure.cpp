@@ -21,7 +21,7 @@ class TestDisplayFailure : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void namesTheDisplayThatCouldNotBeOpened_data();
     void namesTheDisplayThatCouldNotBeOpened();
     void passesOnEverythingQtSaysOnASuccessfulStart();

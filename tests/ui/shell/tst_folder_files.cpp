@@ -69,7 +69,7 @@ class TestFolderFiles : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init();
 
     void readGivesTheBytesAsStored();

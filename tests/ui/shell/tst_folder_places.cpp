@@ -20,7 +20,7 @@ class TestFolderPlaces : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void userDataFolderFollowsTheXdgRules_data();
     void userDataFolderFollowsTheXdgRules();
     void modeBitsOfTheUsersClassDecide_data();

@@ -82,7 +82,7 @@ class TestSessionBus : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void foundOnlyWhereLibdbusWouldFindOne_data();
     void foundOnlyWhereLibdbusWouldFindOne();
     void markedAsNoneOnlyWhereNoneCanBeFound_data();

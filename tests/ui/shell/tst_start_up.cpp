@@ -1,5 +1,5 @@
 #include "appearance.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 #include "own_files.h"
 #include "startup.h"
 
@@ -84,7 +84,7 @@ struct Run {
         startUp.run();
     }
 
-    frmAgree *screen() const { return startUp.screen(); }
+    AgreementWindow *screen() const { return startUp.screen(); }
     bool showsScreen() const { return screen() && screen()->isVisible(); }
     template <typename T>
     T *control(const char *name) const
@@ -117,7 +117,7 @@ class TestStartUp : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
 
     void answerDecidesWhatOpens_data();
@@ -290,7 +290,7 @@ void TestStartUp::acceptingWritesYesAndOpensTheFrame()
     FakeFiles files = filesWithAnswer("no\r\n");
     const Run run(files);
     QVERIFY(run.showsScreen());
-    QPointer<frmAgree> screen = run.screen();
+    QPointer<AgreementWindow> screen = run.screen();
 
     run.click("Option1");
     run.click("Command1");

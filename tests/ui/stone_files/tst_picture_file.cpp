@@ -49,16 +49,16 @@ enum class Shown { Nothing, TheGreenStone, AsQtReadsIt };
 
 Q_DECLARE_METATYPE(Shown)
 
-class tst_PictureFile : public QObject
+class TestPictureFile : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void decodePicture_data();
     void decodePicture();
 };
 
-void tst_PictureFile::decodePicture_data()
+void TestPictureFile::decodePicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("problem"); // empty: shown
@@ -114,7 +114,7 @@ void tst_PictureFile::decodePicture_data()
                                                                     << Shown::Nothing;
 }
 
-void tst_PictureFile::decodePicture()
+void TestPictureFile::decodePicture()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
@@ -130,5 +130,5 @@ void tst_PictureFile::decodePicture()
         QCOMPARE(picture.image.size(), QImage::fromData(bytes).size());
 }
 
-QTEST_GUILESS_MAIN(tst_PictureFile)
+QTEST_GUILESS_MAIN(TestPictureFile)
 #include "tst_picture_file.moc"

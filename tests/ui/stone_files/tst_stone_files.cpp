@@ -8,10 +8,10 @@
 #include "clock.h"
 #include "data_files.h"
 #include "folder_files.h"
-#include "form1.h"
+#include "board_window.h"
 #include "image_picture.h"
-#include "mdiform1.h"
-#include "module1.h"
+#include "main_frame.h"
+#include "turn_state.h"
 #include "picture_box.h"
 #include "random_source.h"
 
@@ -28,14 +28,14 @@ namespace {
 struct Run {
     QTemporaryDir folder;
     FolderFiles files{OpenFolder::open(QFile::encodeName(folder.path())), {}};
-    Module1 shared;
+    TurnState shared;
     SystemClock clock;
     SeededRandom random;
     ImagePictureLoader pictures{files};
     FakeInfoPlatform platform;
     QStringList errors;
     QList<int> endings;
-    std::unique_ptr<MDIForm1> frame;
+    std::unique_ptr<MainFrame> frame;
 
     Run()
     {
@@ -46,7 +46,7 @@ struct Run {
             [this](const QString &text) { errors << text; },
             [this](int status) { endings << status; },
         };
-        frame = std::make_unique<MDIForm1>(FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
+        frame = std::make_unique<MainFrame>(FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
         frame->load();
     }
 
@@ -64,7 +64,7 @@ struct Run {
 
     void press(const char *name)
     {
-        auto *board = qobject_cast<Form1 *>(frame->open(ChildKind::Board));
+        auto *board = qobject_cast<BoardWindow *>(frame->open(ChildKind::Board));
         QVERIFY(board);
         auto *button = board->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY(button);
@@ -75,7 +75,7 @@ struct Run {
     QStringList game() const
     {
         QWidget *board = frame->child(ChildKind::Board);
-        QStringList seen{QString::number(shared.CurrentPlayer()), QString::number(shared.PlayerCount()),
+        QStringList seen{QString::number(shared.currentPlayer()), QString::number(shared.playerCount()),
                          board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
         const auto picture = [&](const QString &name) {
             const QImage image = board->findChild<PictureBox *>(name)->picture();
@@ -98,18 +98,18 @@ struct Run {
 
 } // namespace
 
-class tst_StoneFiles : public QObject
+class TestStoneFiles : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void stoneFileIsShownOrReportedNamingFileAndReason_data();
     void stoneFileIsShownOrReportedNamingFileAndReason();
     void badStoneFileMidGameLeavesTheGameAsItWas_data();
     void badStoneFileMidGameLeavesTheGameAsItWas();
 };
 
-void tst_StoneFiles::stoneFileIsShownOrReportedNamingFileAndReason_data()
+void TestStoneFiles::stoneFileIsShownOrReportedNamingFileAndReason_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason"); // empty: shown
@@ -120,7 +120,7 @@ void tst_StoneFiles::stoneFileIsShownOrReportedNamingFileAndReason_data()
     QTest::newRow("a PNG under the BMP's name") << greenAs("png") << QString();
 }
 
-void tst_StoneFiles::stoneFileIsShownOrReportedNamingFileAndReason()
+void TestStoneFiles::stoneFileIsShownOrReportedNamingFileAndReason()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -140,7 +140,7 @@ void tst_StoneFiles::stoneFileIsShownOrReportedNamingFileAndReason()
     }
 }
 
-void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas_data()
+void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas_data()
 {
     QTest::addColumn<QString>("button");
     QTest::newRow("Get a Stone") << "Command2";
@@ -148,7 +148,7 @@ void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas_data()
 }
 
 // Three players, GREEN to play, stones down and wins counted; then every stone file breaks.
-void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
+void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
 {
     QFETCH(QString, button);
     Run run;
@@ -172,5 +172,5 @@ void tst_StoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
     QCOMPARE(run.game(), before);
 }
 
-QTEST_MAIN(tst_StoneFiles)
+QTEST_MAIN(TestStoneFiles)
 #include "tst_stone_files.moc"

@@ -24,13 +24,13 @@ struct FrameServices {
 // The main window: a multiple-document frame that holds every other window as a child,
 // and whose menu leads to the board, the information screens and the end of the run.
 // It alone opens and closes windows.
-class MDIForm1 : public QMainWindow
+class MainFrame : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MDIForm1(FrameServices services, QWidget *parent = nullptr);
-    ~MDIForm1() override;
+    explicit MainFrame(FrameServices services, QWidget *parent = nullptr);
+    ~MainFrame() override;
 
     // Sets the application title and opens the welcome screen, which shows the frame.
     void load();

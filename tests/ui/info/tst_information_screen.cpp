@@ -2,7 +2,7 @@
 #include "appearance.h"
 #include "colours.h"
 #include "../support.h"
-#include "frmhelp.h"
+#include "information_screen.h"
 #include "link_label.h"
 #include "maker.h"
 #include "places.h"
@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QTest>
 
-class TestFrmHelp : public QObject
+class TestInformationScreen : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void labelsStandAtTheirPlaces_data();
     void labelsStandAtTheirPlaces();
@@ -24,7 +24,7 @@ private slots:
 };
 
 // Whether each text fits its box is tst_texts' table.
-void TestFrmHelp::labelsStandAtTheirPlaces_data()
+void TestInformationScreen::labelsStandAtTheirPlaces_data()
 {
     addPlaceColumns();
     QTest::addColumn<QString>("text");
@@ -40,14 +40,14 @@ void TestFrmHelp::labelsStandAtTheirPlaces_data()
     placeRow("Label9", 3360, 4560, 1935, 375) << Maker::Telephone << true;
 }
 
-void TestFrmHelp::labelsStandAtTheirPlaces()
+void TestInformationScreen::labelsStandAtTheirPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
     QFETCH(bool, italic);
 
     FakeLinkOpener links;
-    frmhelp screen(links);
+    InformationScreen screen(links);
     screen.load();
     verifyPlace(&screen);
     auto *label = screen.findChild<QLabel *>(control);
@@ -60,10 +60,10 @@ void TestFrmHelp::labelsStandAtTheirPlaces()
     QVERIFY(drawsColour(label, QColor(Colours::WindowText)));
 }
 
-void TestFrmHelp::linkIsSetUpOnLoad()
+void TestInformationScreen::linkIsSetUpOnLoad()
 {
     FakeLinkOpener links;
-    frmhelp screen(links);
+    InformationScreen screen(links);
     QCOMPARE(screen.windowTitle(), QStringLiteral("Help 1 -- General Information"));
     screen.load();
     QCOMPARE(colourAt(&screen, {5, 5}), QColor(Colours::White));
@@ -81,13 +81,13 @@ void TestFrmHelp::linkIsSetUpOnLoad()
     QCOMPARE(link->font().pixelSize(), 16);
 }
 
-void TestFrmHelp::helpOpensTheScreenAndItsExitClosesIt()
+void TestInformationScreen::helpOpensTheScreenAndItsExitClosesIt()
 {
     FrameFixture fixture;
     fixture.frame.load();
     fixture.menuItem(QStringLiteral("Help"))->trigger();
 
-    auto *screen = qobject_cast<frmhelp *>(fixture.frame.child(ChildKind::GeneralInformation));
+    auto *screen = qobject_cast<InformationScreen *>(fixture.frame.child(ChildKind::GeneralInformation));
     QVERIFY(screen);
     QVERIFY(fixture.holderOf(ChildKind::GeneralInformation)->isMaximized());
     QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::GeneralInformation));
@@ -102,5 +102,5 @@ void TestFrmHelp::helpOpensTheScreenAndItsExitClosesIt()
     QVERIFY(fixture.platform.ends.isEmpty());
 }
 
-QTEST_MAIN(TestFrmHelp)
-#include "tst_frmhelp.moc"
+QTEST_MAIN(TestInformationScreen)
+#include "tst_information_screen.moc"

@@ -6,15 +6,15 @@ class QLabel;
 
 // The welcome screen: the game's title, its version and its maker, filling the frame
 // behind every other window.
-class FreeWelcome : public ChildWindow
+class WelcomeScreen : public ChildWindow
 {
     Q_OBJECT
 
 public:
-    explicit FreeWelcome(QWidget *parent = nullptr);
+    explicit WelcomeScreen(QWidget *parent = nullptr);
 
     void load() override;
 
 private:
-    QLabel *Label5;
+    QLabel *m_versionLabel;
 };

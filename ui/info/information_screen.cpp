@@ -1,4 +1,4 @@
-#include "frmhelp.h"
+#include "information_screen.h"
 
 #include "colours.h"
 #include "controls.h"
@@ -8,11 +8,11 @@
 #include "maker.h"
 #include "twips.h"
 
-frmhelp::frmhelp(LinkOpener &links, QWidget *parent)
+InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     : ChildWindow(parent)
     , m_links(links)
-    , lblLink(new LinkLabel(this))
-    , mnuExit(new QAction(tr("Exit"), this))
+    , m_link(new LinkLabel(this))
+    , m_exitAction(new QAction(tr("Exit"), this))
 {
     setObjectName(QStringLiteral("frmhelp"));
     setWindowTitle(tr("Help 1 -- General Information"));
@@ -31,15 +31,15 @@ frmhelp::frmhelp(LinkOpener &links, QWidget *parent)
     placeLabel(this, {"Label8", Twips::rect(3360, 4200, 1575, 375), Maker::CityLine, contact});
     placeLabel(this, {"Label9", Twips::rect(3360, 4560, 1935, 375), Maker::Telephone, contact});
 
-    lblLink->setObjectName(QStringLiteral("lblLink"));
-    lblLink->setGeometry(Twips::rect(4920, 1200, 4575, 375));
-    connect(lblLink, &LinkLabel::clicked, this, [this] { m_links.OpenLink(lblLink->text()); });
+    m_link->setObjectName(QStringLiteral("lblLink"));
+    m_link->setGeometry(Twips::rect(4920, 1200, 4575, 375));
+    connect(m_link, &LinkLabel::clicked, this, [this] { m_links.openLink(m_link->text()); });
 
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+    m_exitAction->setObjectName(QStringLiteral("mnuExit"));
+    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
 }
 
-void frmhelp::load()
+void InformationScreen::load()
 {
-    lblLink->becomeLink(Maker::softwarePage());
+    m_link->becomeLink(Maker::softwarePage());
 }

@@ -12,12 +12,12 @@ class QPushButton;
 // The About box: the program's title and version, the maker, a distribution notice and a
 // link to the maker's home page; "OK" goes back to the welcome screen, "System Info..."
 // starts the system's information tool. The one child that does not fill the frame.
-class frmAbout : public ChildWindow
+class AboutBox : public ChildWindow
 {
     Q_OBJECT
 
 public:
-    frmAbout(ProgramHooks hooks, const InfoServices &services, QWidget *parent = nullptr);
+    AboutBox(ProgramHooks hooks, const InfoServices &services, QWidget *parent = nullptr);
 
     void load() override;
     bool opensMaximised() const override { return false; }
@@ -30,17 +30,17 @@ protected:
 
 private:
     void buildControls();
-    void cmdOK_Click();
+    void okClicked();
 
     ProgramHooks m_hooks;
     InfoServices m_services;
-    QLabel *lblDisclaimer;
-    QLabel *lblVersion;
-    QLabel *lblTitle;
-    QLabel *lblDescription;
-    LinkLabel *lblLink;
-    QPushButton *cmdSysInfo;
-    QPushButton *cmdOK;
-    PictureBox *picIcon;
+    QLabel *m_disclaimerLabel;
+    QLabel *m_versionLabel;
+    QLabel *m_titleLabel;
+    QLabel *m_descriptionLabel;
+    LinkLabel *m_link;
+    QPushButton *m_systemInfoButton;
+    QPushButton *m_okButton;
+    PictureBox *m_logo;
     bool m_shown = false;
 };

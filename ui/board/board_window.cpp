@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "board_window.h"
 
 #include "announcer.h"
 #include "board_grid.h"
@@ -39,13 +39,13 @@ QString colourWord(PlayerColour colour)
 {
     switch (colour) {
     case PlayerColour::Red:
-        return Form1::tr("red");
+        return BoardWindow::tr("red");
     case PlayerColour::Green:
-        return Form1::tr("green");
+        return BoardWindow::tr("green");
     case PlayerColour::Yellow:
-        return Form1::tr("yellow");
+        return BoardWindow::tr("yellow");
     case PlayerColour::Blue:
-        return Form1::tr("blue");
+        return BoardWindow::tr("blue");
     }
     return {};
 }
@@ -53,16 +53,16 @@ QString colourWord(PlayerColour colour)
 // What a space holds, as a screen reader says it.
 QString contentWord(const std::optional<Stone> &stone)
 {
-    return stone ? Form1::tr("%1 stone").arg(colourWord(stone->colour)) : Form1::tr("empty");
+    return stone ? BoardWindow::tr("%1 stone").arg(colourWord(stone->colour)) : BoardWindow::tr("empty");
 }
 
 } // namespace
 
-Form1::Form1(const BoardServices &services, QWidget *parent)
+BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services, storedRedStone())
-    , mnuDir(new QAction(tr("Directions"), this))
-    , mnuExit(new QAction(tr("Exit"), this))
+    , m_directionsAction(new QAction(tr("Directions"), this))
+    , m_exitAction(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -73,36 +73,36 @@ Form1::Form1(const BoardServices &services, QWidget *parent)
     // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
     setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
 
-    mnuDir->setObjectName(QStringLiteral("mnuDir"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuDir, &QAction::triggered, this, [this] { emit openRequested(ChildKind::Directions); });
-    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+    m_directionsAction->setObjectName(QStringLiteral("mnuDir"));
+    m_exitAction->setObjectName(QStringLiteral("mnuExit"));
+    connect(m_directionsAction, &QAction::triggered, this, [this] { Q_EMIT openRequested(ChildKind::Directions); });
+    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
 }
 
 // Controls are made from the bottom of the stacking order up: labels and lines under
 // everything, then frames, spaces and buttons.
-void Form1::buildControls()
+void BoardWindow::buildControls()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    Label1 = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
-    Label8 = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
+    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
+    m_boardTitle = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
                                Qt::AlignHCenter | Qt::AlignTop});
-    Label8->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Line1 = new BoardOutline(this);
-    Line1->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
+    m_outline = new BoardOutline(this);
+    m_outline->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
-    Frame3 = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
+    m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
 
-    Frame2 = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
-    paintText(Frame2, Colours::ScoreCaption);
-    placeLabel(Frame2, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
+    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
+    paintText(m_scoreGroup, Colours::ScoreCaption);
+    placeLabel(m_scoreGroup, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
     const std::array<QRect, PlayerColourCount> counterPlaces{
         Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
         Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5", "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        m_counters[i] = placeLabel(Frame2, {counterNames[i], counterPlaces[i], QString(), font(),
+        m_counters[i] = placeLabel(m_scoreGroup, {counterNames[i], counterPlaces[i], QString(), font(),
                                           Qt::AlignHCenter | Qt::AlignTop});
     }
 
@@ -110,35 +110,35 @@ void Form1::buildControls()
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
         space->setPressable(true);
-        space->setGeometry(BoardGrid::placeOf(CellOf(index)));
+        space->setGeometry(BoardGrid::placeOf(cellOf(index)));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
         connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
-        Picture1[index] = space;
+        m_spaces[index] = space;
     }
 
-    Command1 = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.StartGame(); })) {
+    m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    connect(m_startGameButton, &QPushButton::clicked, this, [this] {
+        if (withStonePictures([this] { m_turns.startGame(); })) {
             showBoard();
-            m_announcer->announce(Label1->accessibleName());
+            m_announcer->announce(m_playerCaption->accessibleName());
         }
     });
-    Command2 = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
     // which opens the menu bar.
-    Command2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    Command2->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.NextPlayer(); }))
-            m_announcer->announce(Label1->accessibleName());
+    m_getStoneButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
+    connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
+        if (withStonePictures([this] { m_turns.nextPlayer(); }))
+            m_announcer->announce(m_playerCaption->accessibleName());
     });
 
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(Twips::rect(1080, 2760, 495, 495));
-    Picture2->setBackground(QApplication::palette().color(QPalette::Button).rgb());
+    m_currentStonePicture = new PictureBox(this);
+    m_currentStonePicture->setObjectName(QStringLiteral("Picture2"));
+    m_currentStonePicture->setGeometry(Twips::rect(1080, 2760, 495, 495));
+    m_currentStonePicture->setBackground(QApplication::palette().color(QPalette::Button).rgb());
 
     // The "Add" buttons sit over the score frame, each right under its counter.
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
@@ -148,14 +148,14 @@ void Form1::buildControls()
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
-            m_scores.AddWin(colour);
+            m_scores.addWin(colour);
             showScores();
             m_announcer->announce(m_counters[i]->accessibleName());
         });
     }
-    Command8 = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        m_scores.ResetScores();
+    m_resetScoresButton = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
+        m_scores.resetScores();
         showScores();
         QStringList all;
         for (const QLabel *counter : m_counters)
@@ -163,70 +163,70 @@ void Form1::buildControls()
         m_announcer->announce(all.join(QStringLiteral(", ")));
     });
 
-    Frame1 = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
-    Option1 = makeOption(Frame1, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
-    Option2 = makeOption(Frame1, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
-    Option3 = makeOption(Frame1, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
-    Option1->setChecked(true);
-    for (OptionButton *option : {Option1, Option2, Option3})
+    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
+    m_twoPlayersOption->setChecked(true);
+    for (OptionButton *option : {m_twoPlayersOption, m_threePlayersOption, m_fourPlayersOption})
         option->setAccessibleName(tr("%1 players").arg(option->text()));
-    const std::array<std::pair<OptionButton *, int>, 3> counts{{{Option1, 2}, {Option2, 3}, {Option3, 4}}};
+    const std::array<std::pair<OptionButton *, int>, 3> counts{{{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
     for (const auto &[option, count] : counts) {
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
             if (chosen)
-                m_turns.SetPlayerCount(count);
+                m_turns.setPlayerCount(count);
         });
     }
 }
 
-void Form1::chainTabOrder()
+void BoardWindow::chainTabOrder()
 {
-    QList<QWidget *> order(Picture1.begin(), Picture1.end());
-    order << Command1 << Command2 << Picture2;
+    QList<QWidget *> order(m_spaces.begin(), m_spaces.end());
+    order << m_startGameButton << m_getStoneButton << m_currentStonePicture;
     for (QPushButton *add : m_addButtons)
         order << add;
-    order << Command8 << Option1 << Option2 << Option3;
+    order << m_resetScoresButton << m_twoPlayersOption << m_threePlayersOption << m_fourPlayersOption;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void Form1::load()
+void BoardWindow::load()
 {
-    m_turns.OpenBoard();
+    m_turns.openBoard();
     showStone();
     showBoard();
     showScores();
-    Picture1[0]->setFocus();
+    m_spaces[0]->setFocus();
 }
 
-void Form1::clickSpace(int index)
+void BoardWindow::clickSpace(int index)
 {
-    m_board.PlaceStone(index, m_turns.CurrentStone());
+    m_board.placeStone(index, m_turns.currentStone());
     showSpace(index);
     m_announcer->announce(contentWord(m_board.stoneAt(index)));
 }
 
-void Form1::stepFrom(int index, int rows, int columns)
+void BoardWindow::stepFrom(int index, int rows, int columns)
 {
-    Cell cell = CellOf(index);
+    Cell cell = cellOf(index);
     for (;;) {
         cell = {cell.row + rows, cell.column + columns};
         if (!BoardGrid::contains(cell))
             return;
         if (const std::optional<int> next = spaceAt(cell)) {
-            Picture1[*next]->setFocus(Qt::OtherFocusReason);
+            m_spaces[*next]->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
 }
 
 template <typename Step>
-bool Form1::withStonePictures(Step step)
+bool BoardWindow::withStonePictures(Step step)
 {
     try {
         step();
     } catch (const PictureLoadError &error) {
-        emit failed(tr("Cannot load the stone picture \"%1\": %2.")
+        Q_EMIT failed(tr("Cannot load the stone picture \"%1\": %2.")
                         .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
         return false;
     }
@@ -234,35 +234,35 @@ bool Form1::withStonePictures(Step step)
     return true;
 }
 
-void Form1::showStone()
+void BoardWindow::showStone()
 {
-    const Stone &stone = m_turns.CurrentStone();
+    const Stone &stone = m_turns.currentStone();
     const QString caption = QString::fromStdString(m_turns.caption());
-    Label1->setText(caption);
+    m_playerCaption->setText(caption);
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
-    Label1->setAccessibleName(caption.simplified());
-    Picture2->setPicture(imageOf(stone.picture));
-    Picture2->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
+    m_playerCaption->setAccessibleName(caption.simplified());
+    m_currentStonePicture->setPicture(imageOf(stone.picture));
+    m_currentStonePicture->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
 }
 
-void Form1::showBoard()
+void BoardWindow::showBoard()
 {
     for (int index = 0; index < SpaceCount; ++index)
         showSpace(index);
 }
 
-void Form1::showSpace(int index)
+void BoardWindow::showSpace(int index)
 {
     const auto &stone = m_board.stoneAt(index);
-    PictureBox *space = Picture1[index];
+    PictureBox *space = m_spaces[index];
     space->setBackground(BoardGrid::EmptySpaceColour);
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
-    const Cell cell = CellOf(index);
+    const Cell cell = cellOf(index);
     space->setAccessibleName(
         tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
 }
 
-void Form1::showScores()
+void BoardWindow::showScores()
 {
     for (int i = 0; i < PlayerColourCount; ++i) {
         const PlayerColour colour = playerColour(i + 1);

@@ -11,21 +11,21 @@ class QPushButton;
 // and "Next >" or "Cancel". The program's only window outside the main frame. It decides
 // nothing itself: it tells the start-up what the user chose. A dialog to a screen reader,
 // though a window of its own with no default or cancel button.
-class frmAgree : public QDialog
+class AgreementWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmAgree(QWidget *parent = nullptr);
+    explicit AgreementWindow(QWidget *parent = nullptr);
 
     // Puts the agreement text into the text box.
     void load(const QString &agreement);
 
-public slots:
+public Q_SLOTS:
     // Esc does nothing: the screen has no cancel button.
     void reject() override {}
 
-signals:
+Q_SIGNALS:
     // "Next >" with "I accept" chosen.
     void accepted();
     // "Next >" without it, "Cancel", or the close box: the run ends here.
@@ -35,11 +35,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QLabel *Label1;
-    QLabel *Label2;
-    QPlainTextEdit *Text1;
-    OptionButton *Option1;
-    OptionButton *Option2;
-    QPushButton *Command1;
-    QPushButton *Command2;
+    QLabel *m_titleLabel;
+    QLabel *m_noticeBand;
+    QPlainTextEdit *m_agreementText;
+    OptionButton *m_acceptOption;
+    OptionButton *m_declineOption;
+    QPushButton *m_nextButton;
+    QPushButton *m_cancelButton;
 };

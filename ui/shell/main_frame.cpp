@@ -1,13 +1,13 @@
-#include "mdiform1.h"
+#include "main_frame.h"
 
 #include "app_title.h"
 #include "child_sub_window.h"
 #include "colours.h"
-#include "form1.h"
-#include "frmabout.h"
-#include "frmhelp.h"
-#include "freewelcome.h"
-#include "frmhelp1.h"
+#include "board_window.h"
+#include "about_box.h"
+#include "information_screen.h"
+#include "welcome_screen.h"
+#include "directions_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
+MainFrame::MainFrame(FrameServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_area(new QMdiArea(this))
@@ -47,12 +47,12 @@ MDIForm1::MDIForm1(FrameServices services, QWidget *parent)
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
     // F10 reaches the menu bar as Alt does, on Windows as on GNOME; a second F10 leaves it.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MDIForm1::toggleMenuKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MainFrame::toggleMenuKeyboard);
 
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { showMenuOf(m_area->currentSubWindow()); });
 }
 
-MDIForm1::~MDIForm1()
+MainFrame::~MainFrame()
 {
     // The area still announces activations while its sub-windows are torn down.
     m_area->disconnect(this);
@@ -60,13 +60,13 @@ MDIForm1::~MDIForm1()
         holder->disconnect(this);
 }
 
-void MDIForm1::load()
+void MainFrame::load()
 {
     open(ChildKind::Welcome);
     showMaximized();
 }
 
-ChildWindow *MDIForm1::open(ChildKind kind)
+ChildWindow *MainFrame::open(ChildKind kind)
 {
     if (ChildWindow *existing = child(kind)) {
         m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(existing->parentWidget()));
@@ -76,9 +76,9 @@ ChildWindow *MDIForm1::open(ChildKind kind)
     if (!window)
         return nullptr;
     m_children[kind] = window;
-    connect(window, &ChildWindow::openRequested, this, &MDIForm1::open);
+    connect(window, &ChildWindow::openRequested, this, &MainFrame::open);
     connect(window, &ChildWindow::closeRequested, this, [this, kind] { close(kind); });
-    connect(window, &ChildWindow::closeOtherRequested, this, &MDIForm1::close);
+    connect(window, &ChildWindow::closeOtherRequested, this, &MainFrame::close);
     connect(window, &ChildWindow::failed, this, [this](const QString &message) { m_services.hooks.showError(message); });
     window->load();
 
@@ -99,7 +99,7 @@ ChildWindow *MDIForm1::open(ChildKind kind)
     return window;
 }
 
-void MDIForm1::close(ChildKind kind)
+void MainFrame::close(ChildKind kind)
 {
     ChildWindow *window = child(kind);
     if (!window)
@@ -110,20 +110,20 @@ void MDIForm1::close(ChildKind kind)
         holder->closeForGood();
 }
 
-ChildWindow *MDIForm1::child(ChildKind kind) const
+ChildWindow *MainFrame::child(ChildKind kind) const
 {
     const auto found = m_children.find(kind);
     return found == m_children.end() ? nullptr : found->second.data();
 }
 
-void MDIForm1::closeEvent(QCloseEvent *event)
+void MainFrame::closeEvent(QCloseEvent *event)
 {
     // Closing the frame ends the run, as "Exit" does.
     event->accept();
     m_services.hooks.endProgram(0);
 }
 
-void MDIForm1::toggleMenuKeyboard()
+void MainFrame::toggleMenuKeyboard()
 {
     // The menu bar has no call for the state Alt puts it in: it watches the keys that
     // reach its window for a lone Alt pressed and let go, so it is handed one, as the
@@ -136,24 +136,24 @@ void MDIForm1::toggleMenuKeyboard()
         QCoreApplication::sendEvent(target, event);
 }
 
-ChildWindow *MDIForm1::make(ChildKind kind)
+ChildWindow *MainFrame::make(ChildKind kind)
 {
     switch (kind) {
     case ChildKind::Welcome:
-        return new FreeWelcome;
+        return new WelcomeScreen;
     case ChildKind::Board:
-        return new Form1(m_services.board);
+        return new BoardWindow(m_services.board);
     case ChildKind::Directions:
-        return new frmHelp1;
+        return new DirectionsScreen;
     case ChildKind::GeneralInformation:
-        return new frmhelp(m_services.info.links);
+        return new InformationScreen(m_services.info.links);
     case ChildKind::About:
-        return new frmAbout(m_services.hooks, m_services.info);
+        return new AboutBox(m_services.hooks, m_services.info);
     }
     return nullptr;
 }
 
-void MDIForm1::showMenuOf(QMdiSubWindow *active)
+void MainFrame::showMenuOf(QMdiSubWindow *active)
 {
     auto *window = active ? qobject_cast<ChildWindow *>(active->widget()) : nullptr;
     const QList<QAction *> childMenu = window ? window->menuActions() : QList<QAction *>{};

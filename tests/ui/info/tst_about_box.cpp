@@ -2,9 +2,9 @@
 // frame's windows and its "System Info..." button on the real platform.
 #include "appearance.h"
 #include "colours.h"
-#include "form1.h"
+#include "board_window.h"
 #include "../support.h"
-#include "frmabout.h"
+#include "about_box.h"
 #include "link_label.h"
 #include "local_files.h"
 #include "maker.h"
@@ -38,11 +38,11 @@ QLabel *label(QWidget *about, const char *name)
 
 } // namespace
 
-class TestFrmAbout : public QObject
+class TestAboutBox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
@@ -59,21 +59,21 @@ private slots:
 
 private:
     // Opens the About box in a shown, active frame.
-    static frmAbout *openAbout(FrameFixture &fixture);
+    static AboutBox *openAbout(FrameFixture &fixture);
 };
 
-frmAbout *TestFrmAbout::openAbout(FrameFixture &fixture)
+AboutBox *TestAboutBox::openAbout(FrameFixture &fixture)
 {
     fixture.frame.load();
     fixture.frame.activateWindow();
     if (!QTest::qWaitForWindowActive(&fixture.frame))
         return nullptr;
     fixture.menuItem(QStringLiteral("About"))->trigger();
-    return qobject_cast<frmAbout *>(fixture.frame.child(ChildKind::About));
+    return qobject_cast<AboutBox *>(fixture.frame.child(ChildKind::About));
 }
 
 // Whether each text fits its box is tst_texts' table.
-void TestFrmAbout::controlsStandAtTheirPlaces_data()
+void TestAboutBox::controlsStandAtTheirPlaces_data()
 {
     addPlaceColumns();
     placeRow("picIcon", 120, 240, 1305, 1125);
@@ -85,12 +85,12 @@ void TestFrmAbout::controlsStandAtTheirPlaces_data()
     placeRow("lblDisclaimer", 255, 2880, 3870, 825);
 }
 
-void TestFrmAbout::controlsStandAtTheirPlaces()
+void TestAboutBox::controlsStandAtTheirPlaces()
 {
     QFETCH(QString, control);
 
     FakeInfoPlatform platform;
-    frmAbout about(platform.hooks(), platform.services());
+    AboutBox about(platform.hooks(), platform.services());
     about.load();
     QCOMPARE(about.size(), Twips::size(5865, 4125));
     QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -101,10 +101,10 @@ void TestFrmAbout::controlsStandAtTheirPlaces()
     QVERIFY(!found->font().bold());
 }
 
-void TestFrmAbout::controlsStackInOrder()
+void TestAboutBox::controlsStackInOrder()
 {
     FakeInfoPlatform platform;
-    frmAbout about(platform.hooks(), platform.services());
+    AboutBox about(platform.hooks(), platform.services());
     QStringList bottomUp;
     for (const QObject *child : about.children()) {
         if (child->isWidgetType())
@@ -114,10 +114,10 @@ void TestFrmAbout::controlsStackInOrder()
                                     "Line1(1)", "Line1(0)", "lblVersion", "lblDisclaimer"}));
 }
 
-void TestFrmAbout::separatorIsEtched()
+void TestAboutBox::separatorIsEtched()
 {
     FakeInfoPlatform platform;
-    frmAbout about(platform.hooks(), platform.services());
+    AboutBox about(platform.hooks(), platform.services());
     about.load();
     const QImage shot = about.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
@@ -139,10 +139,10 @@ void TestFrmAbout::separatorIsEtched()
     QCOMPARE(at(Twips::toPixels(5657), y + 1), face);
 }
 
-void TestFrmAbout::logoIsOurOwnPicture()
+void TestAboutBox::logoIsOurOwnPicture()
 {
     FakeInfoPlatform platform;
-    frmAbout about(platform.hooks(), platform.services());
+    AboutBox about(platform.hooks(), platform.services());
     const auto *icon = about.findChild<PictureBox *>(QStringLiteral("picIcon"));
     QVERIFY(icon);
     const QImage &logo = icon->picture();
@@ -169,10 +169,10 @@ void TestFrmAbout::logoIsOurOwnPicture()
     QVERIFY(drawn.readAll() == bytes);
 }
 
-void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
+void TestAboutBox::loadFillsTheBoxAfterClosingTheWelcomeScreen()
 {
     FakeInfoPlatform platform;
-    frmAbout about(platform.hooks(), platform.services());
+    AboutBox about(platform.hooks(), platform.services());
     QStringList versionWhenAsked;
     connect(&about, &ChildWindow::closeOtherRequested, this, [&](ChildKind kind) {
         QCOMPARE(kind, ChildKind::Welcome);
@@ -205,10 +205,10 @@ void TestFrmAbout::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     QVERIFY(platform.messages.isEmpty());
 }
 
-void TestFrmAbout::aboutReplacesTheWelcomeScreenUntilOk()
+void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
 {
     FrameFixture fixture;
-    frmAbout *about = openAbout(fixture);
+    AboutBox *about = openAbout(fixture);
     QVERIFY(about);
     QVERIFY(!fixture.frame.child(ChildKind::Welcome));
     QMdiSubWindow *holder = fixture.holderOf(ChildKind::About);
@@ -235,7 +235,7 @@ void TestFrmAbout::aboutReplacesTheWelcomeScreenUntilOk()
     QVERIFY(fixture.platform.messages.isEmpty());
 }
 
-void TestFrmAbout::keysPressTheButtons_data()
+void TestAboutBox::keysPressTheButtons_data()
 {
     QTest::addColumn<QString>("focus"); // the button that has the focus when the key is pressed
     QTest::addColumn<int>("key");
@@ -252,7 +252,7 @@ void TestFrmAbout::keysPressTheButtons_data()
     QTest::newRow("Tab moves to System Info, Enter") << "tab" << int(Qt::Key_Return) << 0 << false << true;
 }
 
-void TestFrmAbout::keysPressTheButtons()
+void TestAboutBox::keysPressTheButtons()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
@@ -261,7 +261,7 @@ void TestFrmAbout::keysPressTheButtons()
     QFETCH(bool, sysInfo);
 
     FrameFixture fixture;
-    frmAbout *about = openAbout(fixture);
+    AboutBox *about = openAbout(fixture);
     QVERIFY(about);
     if (focus == QLatin1String("tab"))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -277,7 +277,7 @@ void TestFrmAbout::keysPressTheButtons()
     QTRY_COMPARE(fixture.platform.messages.size(), sysInfo ? 1 : 0);
 }
 
-void TestFrmAbout::maximisedWindowsBehindStayAsTheyAre()
+void TestAboutBox::maximisedWindowsBehindStayAsTheyAre()
 {
     FrameFixture fixture;
     fixture.frame.load();
@@ -300,7 +300,7 @@ void TestFrmAbout::maximisedWindowsBehindStayAsTheyAre()
     QCOMPARE(board->widget()->grab().toImage(), before);
 }
 
-void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
+void TestAboutBox::systemInfoStartsTheToolFoundOnPath()
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath(QStringLiteral("hardinfo ran"));
@@ -313,7 +313,7 @@ void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
     DetachedProcessStarter processes;
     FakeLinkOpener links;
     FrameFixture fixture(InfoServices{registry, files, processes, links});
-    frmAbout *about = openAbout(fixture);
+    AboutBox *about = openAbout(fixture);
     QVERIFY(about);
     QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
     qputenv("PATH", path);
@@ -322,7 +322,7 @@ void TestFrmAbout::systemInfoStartsTheToolFoundOnPath()
     QCOMPARE(fixture.frame.child(ChildKind::About), about);
 }
 
-void TestFrmAbout::systemInfoWithoutToolSaysSo()
+void TestAboutBox::systemInfoWithoutToolSaysSo()
 {
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
@@ -333,7 +333,7 @@ void TestFrmAbout::systemInfoWithoutToolSaysSo()
     DetachedProcessStarter processes;
     FakeLinkOpener links;
     FrameFixture fixture(InfoServices{registry, files, processes, links}, ProgramHooks::real());
-    frmAbout *about = openAbout(fixture);
+    AboutBox *about = openAbout(fixture);
     QVERIFY(about);
 
     QString title;
@@ -358,5 +358,5 @@ void TestFrmAbout::systemInfoWithoutToolSaysSo()
     QCOMPARE(fixture.frame.child(ChildKind::About), about);
 }
 
-QTEST_MAIN(TestFrmAbout)
-#include "tst_frmabout.moc"
+QTEST_MAIN(TestAboutBox)
+#include "tst_about_box.moc"

@@ -19,15 +19,15 @@ class QPushButton;
 // The playing board: the 72 spaces in their octagon, whose turn it is with that
 // player's stone, the player count, and the score pad. It shows the game and hands
 // every click to it.
-class Form1 : public ChildWindow
+class BoardWindow : public ChildWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(const BoardServices &services, QWidget *parent = nullptr);
+    explicit BoardWindow(const BoardServices &services, QWidget *parent = nullptr);
 
     void load() override;
-    QList<QAction *> menuActions() const override { return {mnuDir, mnuExit}; }
+    QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
 
 private:
     void buildControls();
@@ -50,23 +50,23 @@ private:
     ScorePad m_scores;
     Turns m_turns;
 
-    QGroupBox *Frame1;
-    OptionButton *Option1;
-    OptionButton *Option2;
-    OptionButton *Option3;
-    QPushButton *Command8;
+    QGroupBox *m_playerCountGroup;
+    OptionButton *m_twoPlayersOption;
+    OptionButton *m_threePlayersOption;
+    OptionButton *m_fourPlayersOption;
+    QPushButton *m_resetScoresButton;
     std::array<QPushButton *, PlayerColourCount> m_addButtons; // Command4 to Command7
-    PictureBox *Picture2;
-    QPushButton *Command2;
-    QPushButton *Command1;
-    std::array<PictureBox *, SpaceCount> Picture1;
-    QGroupBox *Frame2;
+    PictureBox *m_currentStonePicture;
+    QPushButton *m_getStoneButton;
+    QPushButton *m_startGameButton;
+    std::array<PictureBox *, SpaceCount> m_spaces;
+    QGroupBox *m_scoreGroup;
     std::array<QLabel *, PlayerColourCount> m_counters; // Label3 to Label6
-    QGroupBox *Frame3;
-    BoardOutline *Line1;
-    QLabel *Label8;
-    QLabel *Label1;
-    QAction *mnuDir;
-    QAction *mnuExit;
+    QGroupBox *m_stoneColourGroup;
+    BoardOutline *m_outline;
+    QLabel *m_boardTitle;
+    QLabel *m_playerCaption;
+    QAction *m_directionsAction;
+    QAction *m_exitAction;
     Announcer *m_announcer;
 };

@@ -4,11 +4,11 @@
 
 // The turn state that all windows share. One instance lives for the whole run and is
 // handed to whoever needs it; everyone reads it, and only the turns change it.
-class Module1
+class TurnState
 {
 public:
-    std::int16_t CurrentPlayer() const { return m_currentPlayer; } // 1 to 4
-    int PlayerCount() const { return m_playerCount; }              // 2, 3 or 4
+    std::int16_t currentPlayer() const { return m_currentPlayer; } // 1 to 4
+    int playerCount() const { return m_playerCount; }              // 2, 3 or 4
 
 private:
     friend class Turns;

@@ -1,13 +1,13 @@
-#include "frmhelp1.h"
+#include "directions_screen.h"
 
 #include "colours.h"
 #include "controls.h"
 #include "fonts.h"
 #include "twips.h"
 
-frmHelp1::frmHelp1(QWidget *parent)
+DirectionsScreen::DirectionsScreen(QWidget *parent)
     : ChildWindow(parent)
-    , mnuExit(new QAction(tr("Exit"), this))
+    , m_exitAction(new QAction(tr("Exit"), this))
 {
     setObjectName(QStringLiteral("frmHelp1"));
     setWindowTitle(tr("Help - Directions"));
@@ -16,14 +16,14 @@ frmHelp1::frmHelp1(QWidget *parent)
 
     placeLabel(this, {"Label10", Twips::rect(3960, 480, 2895, 615), tr("Game Directions"),
                       Fonts::msSansSerif(13.5, Fonts::Bold)});
-    Label1 = placeLabel(this, {"Label1", Twips::rect(2040, 1440, 8415, 4575), QString(), font()});
-    Label1->setWordWrap(true);
+    m_directionsText = placeLabel(this, {"Label1", Twips::rect(2040, 1440, 8415, 4575), QString(), font()});
+    m_directionsText->setWordWrap(true);
 
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &ChildWindow::closeRequested);
+    m_exitAction->setObjectName(QStringLiteral("mnuExit"));
+    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
 }
 
-void frmHelp1::load()
+void DirectionsScreen::load()
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text = tr("Zandrel is an ancient game which may be played by two to four players.");
@@ -34,5 +34,5 @@ void frmHelp1::load()
                                    "is to be placed.")
         + crlf + crlf + QString();
     text = text + crlf + crlf + tr("A score pad is available to keep track of each player's wins.");
-    Label1->setText(text);
+    m_directionsText->setText(text);
 }

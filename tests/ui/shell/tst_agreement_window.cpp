@@ -1,6 +1,6 @@
 #include "appearance.h"
 #include "colours.h"
-#include "frmagree.h"
+#include "agreement_window.h"
 #include "places.h"
 #include "twips.h"
 
@@ -18,11 +18,11 @@
 #include <QTest>
 
 // The agreement screen as it looks and as the keyboard finds it.
-class TestFrmAgree : public QObject
+class TestAgreementWindow : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void init();
     void cleanup() { delete m_screen; }
@@ -48,15 +48,15 @@ private:
     }
     void showAndActivate();
 
-    frmAgree *m_screen = nullptr;
+    AgreementWindow *m_screen = nullptr;
 };
 
-void TestFrmAgree::init()
+void TestAgreementWindow::init()
 {
-    m_screen = new frmAgree;
+    m_screen = new AgreementWindow;
 }
 
-void TestFrmAgree::showAndActivate()
+void TestAgreementWindow::showAndActivate()
 {
     m_screen->show();
     m_screen->activateWindow();
@@ -64,7 +64,7 @@ void TestFrmAgree::showAndActivate()
 }
 
 // Whether each text fits its box is tst_texts' table.
-void TestFrmAgree::controlsStandWhereTheLayoutPutsThem_data()
+void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem_data()
 {
     addPlaceColumns();
     QTest::addColumn<QString>("text");
@@ -82,7 +82,7 @@ void TestFrmAgree::controlsStandWhereTheLayoutPutsThem_data()
     placeRow("Command2", 4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
 }
 
-void TestFrmAgree::controlsStandWhereTheLayoutPutsThem()
+void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
@@ -105,7 +105,7 @@ void TestFrmAgree::controlsStandWhereTheLayoutPutsThem()
     QCOMPARE(shown, text);
 }
 
-void TestFrmAgree::isATopLevelSizableWindowWithOnlyACloseBox()
+void TestAgreementWindow::isATopLevelSizableWindowWithOnlyACloseBox()
 {
     QCOMPARE(m_screen->windowTitle(), QStringLiteral("License"));
     QVERIFY(m_screen->isWindow());
@@ -124,7 +124,7 @@ void TestFrmAgree::isATopLevelSizableWindowWithOnlyACloseBox()
     QVERIFY(m_screen->minimumSize() != m_screen->maximumSize());
 }
 
-void TestFrmAgree::opensCentredOnTheScreen()
+void TestAgreementWindow::opensCentredOnTheScreen()
 {
     showAndActivate();
     const QPoint centre = m_screen->screen()->availableGeometry().center();
@@ -132,7 +132,7 @@ void TestFrmAgree::opensCentredOnTheScreen()
     QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
 }
 
-void TestFrmAgree::bandRunsPastBothEdgesInTheCaptionTextColour()
+void TestAgreementWindow::bandRunsPastBothEdgesInTheCaptionTextColour()
 {
     auto *band = control<QLabel>(QStringLiteral("Label2"));
     QCOMPARE(band->palette().color(QPalette::WindowText).rgb(), Colours::WindowText);
@@ -150,7 +150,7 @@ void TestFrmAgree::bandRunsPastBothEdgesInTheCaptionTextColour()
 }
 
 // Typing into it is enterStartsANewLineAndEscapeDoesNothing's.
-void TestFrmAgree::textBoxIsAWhiteEditableMultiLineBox()
+void TestAgreementWindow::textBoxIsAWhiteEditableMultiLineBox()
 {
     m_screen->load(QStringLiteral("Play fair. ").repeated(40));
     showAndActivate();
@@ -165,7 +165,7 @@ void TestFrmAgree::textBoxIsAWhiteEditableMultiLineBox()
     QCOMPARE(shot.pixel(2, shot.height() - 3) & 0xffffff, Colours::White & 0xffffff);
 }
 
-void TestFrmAgree::agreementTextKeepsItsLines()
+void TestAgreementWindow::agreementTextKeepsItsLines()
 {
     m_screen->load(QStringLiteral("one\r\n\r\nthree\r\n"));
     auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
@@ -173,7 +173,7 @@ void TestFrmAgree::agreementTextKeepsItsLines()
     QCOMPARE(text->blockCount(), 4);
 }
 
-void TestFrmAgree::opensWithNeitherOptionChosenAndFocusInTheText()
+void TestAgreementWindow::opensWithNeitherOptionChosenAndFocusInTheText()
 {
     showAndActivate();
     QVERIFY(!control<QRadioButton>(QStringLiteral("Option1"))->isChecked());
@@ -181,7 +181,7 @@ void TestFrmAgree::opensWithNeitherOptionChosenAndFocusInTheText()
     QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Text1")));
 }
 
-void TestFrmAgree::tabVisitsTheControlsInOrder()
+void TestAgreementWindow::tabVisitsTheControlsInOrder()
 {
     QStringList chain;
     QWidget *text = control(QStringLiteral("Text1"));
@@ -209,10 +209,10 @@ void TestFrmAgree::tabVisitsTheControlsInOrder()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
 }
 
-void TestFrmAgree::enterStartsANewLineAndEscapeDoesNothing()
+void TestAgreementWindow::enterStartsANewLineAndEscapeDoesNothing()
 {
-    QSignalSpy accepted(m_screen, &frmAgree::accepted);
-    QSignalSpy ended(m_screen, &frmAgree::endRequested);
+    QSignalSpy accepted(m_screen, &AgreementWindow::accepted);
+    QSignalSpy ended(m_screen, &AgreementWindow::endRequested);
     showAndActivate();
     auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
 
@@ -238,5 +238,5 @@ void TestFrmAgree::enterStartsANewLineAndEscapeDoesNothing()
     QCOMPARE(ended.count(), 0);
 }
 
-QTEST_MAIN(TestFrmAgree)
-#include "tst_frmagree.moc"
+QTEST_MAIN(TestAgreementWindow)
+#include "tst_agreement_window.moc"

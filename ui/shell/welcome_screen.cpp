@@ -1,4 +1,4 @@
-#include "freewelcome.h"
+#include "welcome_screen.h"
 
 #include "colours.h"
 #include "controls.h"
@@ -7,7 +7,7 @@
 #include "twips.h"
 #include "version_text.h"
 
-FreeWelcome::FreeWelcome(QWidget *parent)
+WelcomeScreen::WelcomeScreen(QWidget *parent)
     : ChildWindow(parent)
 {
     setObjectName(QStringLiteral("FreeWelcome"));
@@ -20,7 +20,7 @@ FreeWelcome::FreeWelcome(QWidget *parent)
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     placeLabel(this, {"Label3", Twips::rect(2520, 1560, 6495, 1215), tr("Zandrel"),
                       Fonts::timesNewRoman(48, boldItalic), centred});
-    Label5 = placeLabel(this, {"Label5", Twips::rect(3720, 4320, 4455, 495), QString(),
+    m_versionLabel = placeLabel(this, {"Label5", Twips::rect(3720, 4320, 4455, 495), QString(),
                                Fonts::timesNewRoman(22.5, boldItalic), centred});
     placeLabel(this, {"Label4", Twips::rect(3840, 5400, 5175, 495), Maker::Copyright,
                       Fonts::timesNewRoman(14.25, boldItalic)});
@@ -28,7 +28,7 @@ FreeWelcome::FreeWelcome(QWidget *parent)
                       Fonts::timesNewRoman(14.25, boldItalic)});
 }
 
-void FreeWelcome::load()
+void WelcomeScreen::load()
 {
-    Label5->setText(VersionText());
+    m_versionLabel->setText(versionText());
 }

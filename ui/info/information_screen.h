@@ -7,18 +7,18 @@ class LinkOpener;
 
 // General information: the program is free, where more of the maker's software is (a
 // link), who made it and how to reach them.
-class frmhelp : public ChildWindow
+class InformationScreen : public ChildWindow
 {
     Q_OBJECT
 
 public:
-    explicit frmhelp(LinkOpener &links, QWidget *parent = nullptr);
+    explicit InformationScreen(LinkOpener &links, QWidget *parent = nullptr);
 
     void load() override;
-    QList<QAction *> menuActions() const override { return {mnuExit}; }
+    QList<QAction *> menuActions() const override { return {m_exitAction}; }
 
 private:
     LinkOpener &m_links;
-    LinkLabel *lblLink;
-    QAction *mnuExit;
+    LinkLabel *m_link;
+    QAction *m_exitAction;
 };

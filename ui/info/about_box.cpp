@@ -1,0 +1,136 @@
+#include "about_box.h"
+
+#include "app_title.h"
+#include "colours.h"
+#include "controls.h"
+#include "link_label.h"
+#include "maker.h"
+#include "picture_box.h"
+#include "system_info.h"
+#include "twips.h"
+#include "version_text.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+
+// A horizontal line from x1 to x2 (twips) along y, the given number of pixels thick,
+// drawn downwards from y.
+QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int thickness, QRgb colour)
+{
+    auto *line = new QWidget(parent);
+    line->setObjectName(QLatin1String(name));
+    const int left = Twips::toPixels(x1);
+    line->setGeometry(left, Twips::toPixels(y), Twips::toPixels(x2) - left, thickness);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->setAccessibleName(AboutBox::tr("Separator"));
+    paintBackground(line, colour);
+    return line;
+}
+
+} // namespace
+
+AboutBox::AboutBox(ProgramHooks hooks, const InfoServices &services, QWidget *parent)
+    : ChildWindow(parent)
+    , m_hooks(std::move(hooks))
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    paintBackground(this, palette().color(QPalette::Button).rgb());
+    setFixedSize(sizeHint());
+    buildControls();
+    QWidget::setTabOrder(m_okButton, m_systemInfoButton);
+    // The link comes after the box's own controls.
+    QWidget::setTabOrder(m_systemInfoButton, m_link);
+}
+
+QSize AboutBox::sizeHint() const
+{
+    return Twips::size(5865, 4125);
+}
+
+// Controls are made from the bottom of the stacking order up.
+void AboutBox::buildControls()
+{
+    m_disclaimerLabel = placeLabel(this, {"lblDisclaimer", Twips::rect(255, 2880, 3870, 825), QString(), font()});
+    m_disclaimerLabel->setWordWrap(true);
+    paintText(m_disclaimerLabel, Colours::Black);
+    m_versionLabel = placeLabel(this, {"lblVersion", Twips::rect(1650, 780, 4095, 225), QString(), font()});
+
+    // An etched separator: a grey pixel row over the top of a white two-pixel one.
+    placeLine(this, "Line1(0)", 240, 5657, 2760, 2, Colours::White);
+    placeLine(this, "Line1(1)", 225, 5657, 2760, 1, Colours::EtchShadow);
+
+    m_titleLabel = placeLabel(this, {"lblTitle", Twips::rect(1650, 240, 3135, 480), QString(), font()});
+    paintText(m_titleLabel, Colours::Black);
+    m_descriptionLabel = placeLabel(this, {"lblDescription", Twips::rect(1650, 1125, 2895, 1050), QString(), font()});
+    m_descriptionLabel->setWordWrap(true);
+    paintText(m_descriptionLabel, Colours::Black);
+
+    m_link = new LinkLabel(this);
+    m_link->setObjectName(QStringLiteral("lblLink"));
+    m_link->setGeometry(Twips::rect(1560, 2400, 3135, 255));
+    connect(m_link, &LinkLabel::clicked, this, [this] { m_services.links.openLink(m_link->text()); });
+
+    m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
+    connect(m_systemInfoButton, &QPushButton::clicked, this, [this] { startSystemInfo(m_services, m_hooks); });
+    m_okButton = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
+
+    m_logo = new PictureBox(this);
+    m_logo->setObjectName(QStringLiteral("picIcon"));
+    m_logo->setAccessibleName(tr("%1 logo").arg(Maker::Name));
+    m_logo->setFocusPolicy(Qt::NoFocus);
+    m_logo->setBackground(Colours::LogoBackground);
+    m_logo->setPicture(QImage(QStringLiteral(":/info/logo.bmp")));
+    // The box takes the picture's size inside its border.
+    const int border = 2 * PictureBox::BorderWidth;
+    m_logo->setGeometry(QRect(Twips::point(120, 240), m_logo->picture().size() + QSize(border, border)));
+}
+
+void AboutBox::load()
+{
+    Q_EMIT closeOtherRequested(ChildKind::Welcome);
+    m_versionLabel->setText(versionText());
+    m_titleLabel->setText(ApplicationTitle);
+    setWindowTitle(tr("About %1").arg(ApplicationTitle));
+    const QString crlf = QStringLiteral("\r\n");
+    m_descriptionLabel->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf + Maker::Street + crlf
+                            + Maker::CityLine);
+    m_disclaimerLabel->setText(tr("%1 is freeware: you may copy it and give it to others free of charge, "
+                              "but you may not sell it.")
+                               .arg(ApplicationTitle));
+    m_link->becomeLink(Maker::homePage());
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    // Set here, not earlier: moving the box into its frame window forgets the focus.
+    if (!event->spontaneous() && !m_shown) {
+        m_shown = true;
+        m_okButton->setFocus();
+    }
+    ChildWindow::showEvent(event);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        // A focused button takes Enter itself, so what arrives here belongs to "OK".
+        m_okButton->click();
+        return;
+    default:
+        ChildWindow::keyPressEvent(event);
+    }
+}
+
+void AboutBox::okClicked()
+{
+    Q_EMIT closeRequested();
+    Q_EMIT openRequested(ChildKind::Welcome);
+}

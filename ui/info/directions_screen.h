@@ -1,0 +1,21 @@
+#pragma once
+
+#include "child_window.h"
+
+class QLabel;
+
+// The directions: how the game is played.
+class DirectionsScreen : public ChildWindow
+{
+    Q_OBJECT
+
+public:
+    explicit DirectionsScreen(QWidget *parent = nullptr);
+
+    void load() override;
+    QList<QAction *> menuActions() const override { return {m_exitAction}; }
+
+private:
+    QLabel *m_directionsText;
+    QAction *m_exitAction;
+};

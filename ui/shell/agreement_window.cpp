@@ -1,0 +1,80 @@
+#include "agreement_window.h"
+
+#include "colours.h"
+#include "controls.h"
+#include "fonts.h"
+#include "option_button.h"
+#include "twips.h"
+#include "window_placement.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+AgreementWindow::AgreementWindow(QWidget *parent)
+    // A window of its own with a title, a sizable border and a close box, but no minimise
+    // or maximise button.
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(tr("License"));
+    resize(Twips::size(9420, 8490));
+
+    m_titleLabel = placeLabel(this, {"Label1", Twips::rect(2400, 240, 3855, 495), tr("Software License Agreement"),
+                               Fonts::msSansSerif(12, Fonts::Bold)});
+    // The band starts left of the window's edge and runs past its right edge; the blanks
+    // bring its words into view.
+    m_noticeBand = placeLabel(this, {"Label2", Twips::rect(-1200, 720, 11895, 375),
+                               QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
+                               Fonts::msSansSerif(9.75, Fonts::Bold)});
+    paintBackground(m_noticeBand, Colours::CaptionText);
+
+    m_agreementText = new QPlainTextEdit(this);
+    m_agreementText->setObjectName(QStringLiteral("Text1"));
+    m_agreementText->setAccessibleName(tr("License Agreement"));
+    m_agreementText->setGeometry(Twips::rect(1320, 1440, 7095, 4695));
+    m_agreementText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_agreementText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_agreementText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab leaves the text box for the next control; Enter starts a new line in it.
+    m_agreementText->setTabChangesFocus(true);
+    QPalette textPalette = m_agreementText->palette();
+    textPalette.setColor(QPalette::Base, QColor(Colours::White));
+    m_agreementText->setPalette(textPalette);
+
+    m_acceptOption = placeOption(this, "Option1", tr("I accept terms of the  License."), Twips::rect(3480, 6360, 2655, 255));
+    m_declineOption = placeOption(this, "Option2", tr("I do not accept terms of the  License."),
+                         Twips::rect(3480, 6720, 3255, 255));
+    // No default button: Enter belongs to the text box.
+    m_nextButton = placeButton(this, "Command1", tr("Next >"), Twips::rect(2640, 7200, 1815, 615));
+    m_cancelButton = placeButton(this, "Command2", tr("Cancel"), Twips::rect(4920, 7200, 1575, 615));
+
+    setTabOrder(m_agreementText, m_acceptOption);
+    setTabOrder(m_acceptOption, m_declineOption);
+    setTabOrder(m_declineOption, m_nextButton);
+    setTabOrder(m_nextButton, m_cancelButton);
+    m_agreementText->setFocus();
+
+    connect(m_nextButton, &QPushButton::clicked, this, [this] {
+        if (m_acceptOption->isChecked())
+            Q_EMIT accepted();
+        else
+            Q_EMIT endRequested();
+    });
+    connect(m_cancelButton, &QPushButton::clicked, this, &AgreementWindow::endRequested);
+
+    WindowPlacement::centreOnScreen(this);
+}
+
+void AgreementWindow::load(const QString &agreement)
+{
+    m_agreementText->setPlainText(agreement);
+}
+
+void AgreementWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box leaves no window open, so the run ends.
+    event->accept();
+    Q_EMIT endRequested();
+}
