@@ -61,7 +61,7 @@ green_after=$(counter Label4 Command5)
 [ "$red_after" != "$red_before" ] || fail "Add under red left its counter at 0"
 [ "$red_after" = "$green_after" ] || fail "the red counter does not read 1 as the green one does"
 
-e2e_click_menu "$frame" 2 # the board's own "Exit"
+e2e_click_menu "$frame" Form1/mnuExit
 sleep 0.5
 e2e_exit_program "$frame"
 echo "PASS"
