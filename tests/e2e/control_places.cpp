@@ -104,7 +104,9 @@ void writeConstants(QTextStream &out)
 {
     out << "constant pictureBorder " << PictureBox::BorderWidth << '\n';
     for (const auto &[name, colour] : {std::pair{"boardBackground", Colours::BoardBackground},
-                                       std::pair{"welcomeBackground", Colours::WelcomeBackground}})
+                                       std::pair{"welcomeBackground", Colours::WelcomeBackground},
+                                       std::pair{"linkColour", Colours::PureBlue},
+                                       std::pair{"windowColour", QApplication::palette().color(QPalette::Window).rgb()}})
         out << "constant " << name << ' ' << qRed(colour) << ',' << qGreen(colour) << ',' << qBlue(colour) << '\n';
 }
 
@@ -131,15 +133,17 @@ int main(int argc, char *argv[])
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
     SystemServices services(FolderFiles(OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
-    MDIForm1 frame(services.forFrame());
-    // Each is written as soon as it opens: opening the next may close it.
-    for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
-        const QWidget *opened = openFromMenu(frame, item, window);
-        if (!opened) {
-            std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item, window);
-            return 1;
+    {
+        MDIForm1 frame(services.forFrame());
+        // Each is written as soon as it opens: opening the next may close it.
+        for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
+            const QWidget *opened = openFromMenu(frame, item, window);
+            if (!opened) {
+                std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item, window);
+                return 1;
+            }
+            writePlaces(out, opened);
         }
-        writePlaces(out, opened);
     }
     MDIForm1 shownFrame(services.forFrame());
     if (!writeMenus(out, shownFrame))

@@ -19,11 +19,9 @@ E2E_PIDS among them, for the test to stop them at its end.
 import os
 import re
 import shlex
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 
@@ -159,6 +157,8 @@ class Places:
 def copy_program(build, dest=""):
     """Copies the program and the files beside it, as the build lists them, into a fresh
     folder: the given one (made here), or a new one under the test's folder."""
+    import shutil
+    import tempfile
     if dest:
         os.makedirs(dest, exist_ok=True)
     else:
@@ -298,14 +298,17 @@ def board_crop(left, top, scale, name, below=""):
     return "%dx%d+%d+%d" % (w, h, x, y)
 
 
-def stone_point(left, top, scale, space):
+def stone_points(left, top, scale, *spaces):
     """A stone's disc covers its picture's pixel 8,16 (left of its mark): that point on
-    the screen, inside the box's border, for a space (0 to 71) or "current"."""
+    the screen, inside the box's border, for each space (0 to 71) or "current"."""
     places = Places()
-    name = "Picture2" if space == "current" else "Picture1(%s)" % space
-    x, y, _, _ = box(left, top, places.control("Form1", name), scale)
     border = int(places.constant("pictureBorder"))
-    return x + scale * (border + 8), y + scale * (border + 16)
+    points = []
+    for space in spaces:
+        name = "Picture2" if space == "current" else "Picture1(%s)" % space
+        x, y, _, _ = box(left, top, places.control("Form1", name), scale)
+        points.append((x + scale * (border + 8), y + scale * (border + 16)))
+    return points
 
 
 # What a dock reads from a window: its class and icon -----------------------------------
@@ -597,6 +600,8 @@ def start_wayland(tmp, size="1024x768"):
 def wayland_screenshot(tmp, path):
     """The whole Wayland screen through weston-screenshooter, which writes
     wayland-screenshot-<time>.png into its working folder."""
+    import shutil
+    import tempfile
     folder = tempfile.mkdtemp(prefix="shot.", dir=tmp)
     done = subprocess.run(["weston-screenshooter"], cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     if done.returncode != 0:
@@ -636,7 +641,8 @@ COMMANDS = {
     "find_board": lambda window, tmp: numbers(*find_board(window, tmp)),
     "board_box": lambda left, top, scale, name: numbers(*board_box(int(left), int(top), int(scale), name)),
     "board_crop": lambda left, top, scale, name, below="": board_crop(int(left), int(top), int(scale), name, below),
-    "stone_point": lambda left, top, scale, space: numbers(*stone_point(int(left), int(top), int(scale), space)),
+    "stone_point": lambda left, top, scale, *spaces: "\n".join(
+        numbers(*point) for point in stone_points(int(left), int(top), int(scale), *spaces)),
     "check_window_identity": check_window_identity,
     "startup_wm_class": startup_wm_class,
     "start_accessibility": start_accessibility,
@@ -662,7 +668,8 @@ def main():
         print("FAIL: %s%s" % (row + ": " if row else "", failure), file=sys.stderr)
         sys.exit(1)
     if answer is not None:
-        print(answer)
+        # Paths keep the bytes they were given, UTF-8 or not.
+        sys.stdout.buffer.write(os.fsencode(str(answer)) + b"\n")
 
 
 if __name__ == "__main__":

@@ -36,9 +36,11 @@ count_colour() {
     /usr/bin/convert "$shot" -depth 8 -format %c histogram:info:- |
         awk -v want="($1)" '{ c = $2; gsub(/ /, "", c) } c == want { sub(/:$/, "", $1); n = $1 } END { print n + 0 }'
 }
-# The bounding box of the screen's pure blue pixels (the link's text): "left top right bottom".
+# The bounding box of the screen's pixels of the links' colour (the link's text): "left
+# top right bottom".
+link_colour=$(e2e_constant linkColour)
 blue_box() {
-    /usr/bin/convert "$shot" -fill black +opaque "#0000FF" -format "%@" info: |
+    /usr/bin/convert "$shot" -fill black +opaque "rgb($link_colour)" -format "%@" info: |
         awk -F'[x+]' '$1 > 0 && $1 < 1024 { print $3, $4, $3 + $1 - 1, $4 + $2 - 1 }'
 }
 welcome_cyan=$(e2e_constant welcomeBackground)
