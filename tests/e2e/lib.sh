@@ -32,7 +32,7 @@ fail() {
 }
 
 # A step of desktop.py; its failures name the table's row.
-_e2e() { E2E_ROW=$E2E_ROW /usr/bin/python3 "$E2E_DESKTOP" "$@"; }
+_e2e() { E2E_ROW=$E2E_ROW /usr/bin/python3 -B "$E2E_DESKTOP" "$@"; }
 # A step that starts something: its variables are set in this shell.
 _e2e_set() { local lines; lines=$(_e2e "$@") || exit 1; eval "$lines"; }
 
