@@ -146,10 +146,10 @@ e2e_open_board() {
 _e2e_board() { _e2e "$1" "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" "$E2E_BOARD_SCALE" "${@:2}" || exit 1; }
 e2e_board_box() { _e2e_board board_box "$1"; }
 e2e_board_centre() { e2e_control_centre "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1 "$1" "$E2E_BOARD_SCALE"; }
-e2e_click_board() { e2e_click $(e2e_board_centre "$1"); }
+e2e_click_board() { local point; point=$(e2e_board_centre "$1") || exit 1; e2e_click $point; }
 e2e_board_crop() { _e2e_board board_crop "$@"; }
 e2e_stone_point() { _e2e_board stone_point "$@"; }
-e2e_click_space() { e2e_click $(e2e_stone_point "$1"); }
+e2e_click_space() { local point; point=$(e2e_stone_point "$1") || exit 1; e2e_click $point; }
 # <name>: a constant of the program's drawing, as control_places.txt holds it.
 e2e_constant() { _e2e constant "$1" || exit 1; }
 # The width of the border around a picture box's inside, as the program draws it.
