@@ -626,7 +626,6 @@ COMMANDS = {
     "start_display": start_display,
     "wait_window": lambda pattern: wait_window(pattern),
     "window_origin": lambda window: numbers(*window_origin(window)),
-    "screenshot": screenshot,
     "pixel": lambda path, x, y: rgb(Shot(path).pixel(int(x), int(y))),
     "find_in_row": lambda path, y, c: Shot(path).find_in_row(int(y), colour(c)),
     "find_in_column": lambda path, x, c: Shot(path).find_in_column(int(x), colour(c)),
@@ -641,6 +640,9 @@ COMMANDS = {
     "find_board": lambda window, tmp: numbers(*find_board(window, tmp)),
     "board_box": lambda left, top, scale, name: numbers(*board_box(int(left), int(top), int(scale), name)),
     "board_crop": lambda left, top, scale, name, below="": board_crop(int(left), int(top), int(scale), name, below),
+    "click_board": lambda left, top, scale, name: click(*centre(int(left), int(top), Places().control("Form1", name),
+                                                                int(scale))),
+    "click_space": lambda left, top, scale, space: click(*stone_points(int(left), int(top), int(scale), space)[0]),
     "stone_point": lambda left, top, scale, *spaces: "\n".join(
         numbers(*point) for point in stone_points(int(left), int(top), int(scale), *spaces)),
     "check_window_identity": check_window_identity,

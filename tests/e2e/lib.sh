@@ -104,12 +104,11 @@ e2e_expect_error_box() {
 
 # Windows, pixels and clicks: see desktop.py.
 e2e_window_origin() { _e2e window_origin "$1"; }
-e2e_screenshot() { _e2e screenshot "$1"; }
+e2e_screenshot() { import -window root "$1"; }
 e2e_pixel() { _e2e pixel "$@"; }
 e2e_find_in_row() { _e2e find_in_row "$@"; }
 e2e_find_in_column() { _e2e find_in_column "$@"; }
 e2e_click() { _e2e click "$1" "$2" || exit 1; }
-_e2e_click_at() { local x y; read -r x y <<<"$1"; e2e_click "$x" "$y"; }
 
 # <window id> <item> [scale]: clicks an item of the frame's menu bar by its objectName:
 # "mnuStart" in the menu showing now, "Form1/mnuExit" in the board's own.
@@ -147,10 +146,10 @@ e2e_open_board() {
 _e2e_board() { _e2e "$1" "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" "$E2E_BOARD_SCALE" "${@:2}" || exit 1; }
 e2e_board_box() { _e2e_board board_box "$1"; }
 e2e_board_centre() { e2e_control_centre "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1 "$1" "$E2E_BOARD_SCALE"; }
-e2e_click_board() { local point; point=$(e2e_board_centre "$1") || exit 1; _e2e_click_at "$point"; }
+e2e_click_board() { _e2e_board click_board "$1"; }
 e2e_board_crop() { _e2e_board board_crop "$@"; }
 e2e_stone_point() { _e2e_board stone_point "$@"; }
-e2e_click_space() { local point; point=$(e2e_stone_point "$1") || exit 1; _e2e_click_at "$point"; }
+e2e_click_space() { _e2e_board click_space "$1"; }
 # <name>: a constant of the program's drawing, as control_places.txt holds it.
 e2e_constant() { _e2e constant "$1" || exit 1; }
 # The width of the border around a picture box's inside, as the program draws it.
