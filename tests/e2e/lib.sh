@@ -110,8 +110,9 @@ e2e_find_in_row() { _e2e find_in_row "$@"; }
 e2e_find_in_column() { _e2e find_in_column "$@"; }
 e2e_click() { _e2e click "$1" "$2" || exit 1; }
 
-# <window id> <item> [scale]: clicks an item of the frame's menu bar by its objectName:
-# "mnuStart" in the menu showing now, "Form1/mnuExit" in the board's own.
+# <window id> <item> [scale]: clicks an item of the frame's menu bar, found in the table by
+# objectName: "Form1/mnuExit" in the board's menu, or "mnuExit" in the menu the frame's
+# title says shows now; a number n, the n-th item of that menu, still serves old callers.
 e2e_click_menu() { _e2e click_menu "$@" || exit 1; }
 
 # <window> <control>, named by objectName as in control_places.txt: "x y width height"
