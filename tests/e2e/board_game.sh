@@ -42,15 +42,16 @@ esac
 # Every space's middle: the stones where they were put, black everywhere else.
 expected="$E2E_TMP/expected"
 : >"$expected"
-for space in $(seq 0 71); do
+space=0
+while read -r x y; do
     want="0,0,0"
     case $space in
         12 | 33) want=$first ;;
         11) want=$second ;;
     esac
-    read -r x y <<<"$(e2e_stone_point "$space")"
     echo "$x,$y: $want space $space" >>"$expected"
-done
+    space=$(( space + 1 ))
+done < <(e2e_stone_point $(seq 0 71))
 /usr/bin/convert "$shot" -depth 8 txt:- | awk -v list="$expected" '
     BEGIN { while ((getline line < list) > 0) { split(line, f, " "); want[f[1]] = f[2]; where[f[1]] = f[3] " " f[4] } }
     ($1 in want) { c = $2; gsub(/[() ]/, "", c); if (c != want[$1]) { print where[$1] " shows " c ", expected " want[$1]; bad = 1 } seen++ }
@@ -61,7 +62,7 @@ green_after=$(counter Label4 Command5)
 [ "$red_after" != "$red_before" ] || fail "Add under red left its counter at 0"
 [ "$red_after" = "$green_after" ] || fail "the red counter does not read 1 as the green one does"
 
-e2e_click_menu "$frame" 2 # the board's own "Exit"
+e2e_click_menu "$frame" Form1/mnuExit
 sleep 0.5
 e2e_exit_program "$frame"
 echo "PASS"

@@ -2,16 +2,25 @@
 // back: one line a control, "<window> <control> <x> <y> <width> <height>", in logical
 // pixels from the top-left of its window's client area. The windows are built by the
 // program's own code, so the places are converted from twips once, by the program itself.
+// The frame's menu bar items are controls of the frame named "<menu>/<item>", where the
+// menu is the window whose items the bar shows (the frame's own, or a child's); a line
+// "title <menu> <frame's title>" tells which menu shows under that title. Lines
+// "constant <name> <value>" hold what the scripts need to know of the drawing.
 //     control_places <output file>
 // Run at build time on the offscreen platform.
 
 #include "appearance.h"
+#include "colours.h"
 #include "agreement_window.h"
+#include "picture_box.h"
 #include "system_services.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTextStream>
 
 #include <cstdio>
@@ -48,6 +57,59 @@ const QWidget *openFromMenu(MainFrame &frame, const char *item, const char *wind
     return frame.findChild<QWidget *>(QLatin1String(window));
 }
 
+// The item of the frame's menu bar with that objectName, or else any action of the frame.
+QAction *menuItem(const MainFrame &frame, const QString &name)
+{
+    for (QAction *item : frame.menuBar()->actions()) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return frame.findChild<QAction *>(name);
+}
+
+// The items the frame's menu bar shows now, as the menu of the window given.
+void writeMenu(QTextStream &out, const MainFrame &frame, const QString &menu)
+{
+    out << "title " << menu << ' ' << frame.windowTitle() << '\n';
+    const QMenuBar *bar = frame.menuBar();
+    for (QAction *item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        writePlace(out, frame.objectName(), menu + QLatin1Char('/') + item->objectName(),
+                   QRect(bar->mapTo(&frame, place.topLeft()), place.size()));
+    }
+}
+
+// The frame shown, as the program shows it, and each menu its menu bar can show: the
+// frame's own, then the menus of the children that have one, each opened from a menu item.
+bool writeMenus(QTextStream &out, MainFrame &frame)
+{
+    frame.load();
+    writeMenu(out, frame, frame.objectName());
+    for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuDir", "frmHelp1"},
+                                       std::pair{"mnuHelp", "frmhelp"}}) {
+        QAction *action = menuItem(frame, QLatin1String(item));
+        if (action)
+            action->trigger();
+        const QMdiSubWindow *active = frame.workspace()->currentSubWindow();
+        if (!action || !active || active->widget()->objectName() != QLatin1String(window)) {
+            std::fprintf(stderr, "control_places: the frame's %s did not bring %s forward\n", item, window);
+            return false;
+        }
+        writeMenu(out, frame, QLatin1String(window));
+    }
+    return true;
+}
+
+void writeConstants(QTextStream &out)
+{
+    out << "constant pictureBorder " << PictureBox::BorderWidth << '\n';
+    for (const auto &[name, colour] : {std::pair{"boardBackground", Colours::BoardBackground},
+                                       std::pair{"welcomeBackground", Colours::WelcomeBackground},
+                                       std::pair{"linkColour", Colours::PureBlue},
+                                       std::pair{"windowColour", QApplication::palette().color(QPalette::Window).rgb()}})
+        out << "constant " << name << ' ' << qRed(colour) << ',' << qGreen(colour) << ',' << qBlue(colour) << '\n';
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,15 +133,21 @@ int main(int argc, char *argv[])
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
     SystemServices services(FolderFiles(OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
-    MainFrame frame(services.forFrame());
-    // Each is written as soon as it opens: opening the next may close it.
-    for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
-        const QWidget *opened = openFromMenu(frame, item, window);
-        if (!opened) {
-            std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item, window);
-            return 1;
+    {
+        MainFrame frame(services.forFrame());
+        // Each is written as soon as it opens: opening the next may close it.
+        for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
+            const QWidget *opened = openFromMenu(frame, item, window);
+            if (!opened) {
+                std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item, window);
+                return 1;
+            }
+            writePlaces(out, opened);
         }
-        writePlaces(out, opened);
     }
+    MainFrame shownFrame(services.forFrame());
+    if (!writeMenus(out, shownFrame))
+        return 1;
+    writeConstants(out);
     return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -36,16 +36,18 @@ count_colour() {
     /usr/bin/convert "$shot" -depth 8 -format %c histogram:info:- |
         awk -v want="($1)" '{ c = $2; gsub(/ /, "", c) } c == want { sub(/:$/, "", $1); n = $1 } END { print n + 0 }'
 }
-# The bounding box of the screen's pure blue pixels (the link's text): "left top right bottom".
+# The bounding box of the screen's pixels of the links' colour (the link's text): "left
+# top right bottom".
+link_colour=$(e2e_constant linkColour)
 blue_box() {
-    /usr/bin/convert "$shot" -fill black +opaque "#0000FF" -format "%@" info: |
+    /usr/bin/convert "$shot" -fill black +opaque "rgb($link_colour)" -format "%@" info: |
         awk -F'[x+]' '$1 > 0 && $1 < 1024 { print $3, $4, $3 + $1 - 1, $4 + $2 - 1 }'
 }
-welcome_cyan="192,255,255"
+welcome_cyan=$(e2e_constant welcomeBackground)
 logo_stone="96,96,96"
 
 # "About": the About box shows, the welcome screen is gone, the frame's menu stays.
-e2e_click_menu "$frame" 3
+e2e_click_menu "$frame" MDIForm1/mnuabout
 sleep 0.7
 e2e_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/about-box.png"
@@ -74,7 +76,7 @@ e2e_screenshot "$shot"
 [ "$(count_colour "$logo_stone")" = 0 ] || fail "the About box is still showing after OK"
 
 # "Help": the general information screen and its own menu.
-e2e_click_menu "$frame" 1
+e2e_click_menu "$frame" MDIForm1/mnuHelp
 e2e_wait_window '^Zandrel - \[Help 1 -- General Information\]$' >/dev/null || fail "Help did not open the information screen"
 sleep 0.5
 e2e_screenshot "$shot"
@@ -89,7 +91,7 @@ opened=$(cat "$E2E_TMP/xdg-open.mark")
 [ "$(title)" = "Zandrel - [Help 1 -- General Information]" ] || fail "the link left the screen: '$(title)'"
 
 # Its "Exit", the only item of its menu, closes it.
-e2e_click_menu "$frame" 1
+e2e_click_menu "$frame" frmhelp/mnuExit
 e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "Exit did not close the information screen: '$(title)'"
 
 e2e_exit_program "$frame"

@@ -85,7 +85,7 @@ e2e_click "${stone[@]}"
 sleep 0.3
 e2e_screenshot "$shot"
 [ "$(e2e_pixel "$shot" "${stone[@]}")" = "255,0,0" ] || fail "the clicked space does not show the red stone"
-e2e_click_menu "$frame" 2 # the board's Exit
+e2e_click_menu "$frame" Form1/mnuExit
 sleep 0.5
 e2e_exit_program "$frame" "the installed program"
 

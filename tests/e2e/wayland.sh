@@ -34,7 +34,7 @@ shot="$E2E_TMP/screen.png"
 
 # Qt draws the title bars on weston, in the program's window grey, with the window's
 # icon 8 pixels in and 4 down from the window's corner. The program's own copy of its icon, as drawn there:
-title_grey="rgb(212,208,200)"
+title_grey="rgb($(e2e_constant windowColour))"
 /usr/bin/convert "$packaging/icons/48.png" -background "$title_grey" -flatten -resize 22x22 "$E2E_TMP/icon.png"
 # The one window on the screen, from a fresh screenshot: the box of the title bars' grey
 # (the desktop behind it has none), as "WIDTHxHEIGHT+X+Y".
@@ -109,16 +109,17 @@ sleep 0.5
 # then along a row. A space is read at its stone's disc, which is black when empty.
 e2e_wayland_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/wayland-board.png"
-top=$(e2e_find_in_column "$shot" 1000 255,255,192)
+background=$(e2e_constant boardBackground)
+top=$(e2e_find_in_column "$shot" 1000 "$background")
 [ -n "$top" ] || fail "the board's background is not on the screen"
-left=$(e2e_find_in_row "$shot" $(( top + 5 )) 255,255,192)
+left=$(e2e_find_in_row "$shot" $(( top + 5 )) "$background")
 E2E_BOARD_LEFT=$left E2E_BOARD_TOP=$top E2E_BOARD_SCALE=1
 [ "$(e2e_pixel "$shot" $(e2e_stone_point 12))" = "$rgb" ] ||
     fail "space 12 shows $(e2e_pixel "$shot" $(e2e_stone_point 12)), not the $colour stone ($rgb)"
 for space in 33 11 5 60; do
     [ "$(e2e_pixel "$shot" $(e2e_stone_point $space))" = 0,0,0 ] || fail "the empty space $space is not black"
 done
-[ "$(e2e_pixel "$shot" $(( left + 5 )) $(( top + 5 )))" = 255,255,192 ] || fail "the board's corner is not light yellow"
+[ "$(e2e_pixel "$shot" $(( left + 5 )) $(( top + 5 )))" = "$background" ] || fail "the board's corner is not light yellow"
 current=$(e2e_pixel "$shot" $(e2e_stone_point current))
 [ "$current" = "$rgb" ] || fail "the current stone shows $current, not $colour ($rgb)"
 
