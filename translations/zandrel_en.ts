@@ -223,13 +223,6 @@
     </message>
 </context>
 <context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
@@ -294,6 +287,10 @@
     </message>
     <message>
         <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

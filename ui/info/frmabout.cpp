@@ -6,7 +6,7 @@
 #include "link_label.h"
 #include "maker.h"
 #include "picture_box.h"
-#include "system_info.h"
+#include "system_info_tool.h"
 #include "twips.h"
 #include "version_text.h"
 
@@ -74,7 +74,7 @@ void frmAbout::buildControls()
     connect(lblLink, &LinkLabel::clicked, this, [this] { m_services.links.OpenLink(lblLink->text()); });
 
     cmdSysInfo = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
-    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_services, m_hooks); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::startSystemInfo);
     cmdOK = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -127,6 +127,13 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
     default:
         ChildWindow::keyPressEvent(event);
     }
+}
+
+void frmAbout::startSystemInfo()
+{
+    const QString tool = findSystemInfoTool();
+    if (tool.isEmpty() || !m_services.processes.start(tool))
+        m_hooks.showMessage(tr("System Information Is Unavailable At This Time"));
 }
 
 void frmAbout::cmdOK_Click()

@@ -3,7 +3,6 @@
 #include "appearance.h"
 #include "../support.h"
 #include "link_label.h"
-#include "local_files.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -39,10 +38,8 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
     QFETCH(bool, handler);
 
     DesktopLinkOpener links;
-    SystemToolRegistry registry;
-    LocalFiles files;
     DetachedProcessStarter processes;
-    FrameFixture fixture(InfoServices{registry, files, processes, links});
+    FrameFixture fixture(InfoServices{processes, links});
     fixture.frame.load();
     fixture.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
