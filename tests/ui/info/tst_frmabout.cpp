@@ -3,7 +3,7 @@
 #include "appearance.h"
 #include "colours.h"
 #include "form1.h"
-#include "../support.h"
+#include "support.h"
 #include "frmabout.h"
 #include "link_label.h"
 #include "maker.h"

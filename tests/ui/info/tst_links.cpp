@@ -1,7 +1,7 @@
 // The links of the information screen and the About box, clicked in the frame with the
 // desktop's real link opener: the address goes on exactly as the link shows it.
 #include "appearance.h"
-#include "../support.h"
+#include "support.h"
 #include "link_label.h"
 
 #include <QApplication>

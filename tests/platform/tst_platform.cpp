@@ -1,9 +1,9 @@
 // The platform's own services, against real files, processes and PATH.
-#include "info_fakes.h"
-#include "stub_program.h"
 #include "link_opener.h"
 #include "process_starter.h"
+#include "stub_program.h"
 #include "system_info_tool.h"
+#include "url_catcher.h"
 
 #include <QDesktopServices>
 #include <QDir>

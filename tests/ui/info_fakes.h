@@ -5,23 +5,10 @@
 #include "process_starter.h"
 #include "program_hooks.h"
 
-#include <QObject>
-#include <QUrl>
+#include "url_catcher.h"
+
 #include <QString>
 #include <QStringList>
-
-// Catches the addresses Qt would hand to the desktop: QDesktopServices::setUrlHandler(
-// scheme, &catcher, "catchUrl").
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void catchUrl(const QUrl &url) { urls << url; }
-};
 
 class FakeProcessStarter final : public ProcessStarter
 {
