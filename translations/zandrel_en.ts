@@ -27,6 +27,10 @@
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
@@ -324,13 +328,6 @@
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

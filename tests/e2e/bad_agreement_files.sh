@@ -4,7 +4,7 @@
 # program: it either goes on as usual (the frame, or the License screen, whose "Cancel"
 # still answers) or shows a message box titled "Zandrel" and ends with status 1; and
 # agree.dat is left as it was. The messages' texts are checked by the tables in
-# tests/ui/shell; these are the cases that need real files and permissions.
+# tests/files and tests/ui/shell; these are the cases that need real files and permissions.
 #   bad_agreement_files.sh <build folder>
 . "$(dirname "$0")/lib.sh"
 

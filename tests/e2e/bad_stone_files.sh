@@ -2,7 +2,7 @@
 # A few stone files broken beside the real program: "Get a Stone" loads GREEN's
 # stone3.bmp, and the program shows a message box titled "Zandrel", whatever is wrong with
 # the file, after which it goes on. The message's text, and the game left as it was, are
-# checked by the table in tests/ui/stone_files.
+# checked by the tables in tests/files and tests/ui/board.
 #   bad_stone_files.sh <build folder>
 . "$(dirname "$0")/lib.sh"
 

@@ -4,8 +4,8 @@
 // frame, the board and the frame ready to use, and helpers to look at windows. The texts
 // that must fit are text_fits.h's, the place tables' shape places.h's.
 
-#include "../core/fakes.h"
-#include "info/info_fakes.h"
+#include "fakes.h"
+#include "info_fakes.h"
 #include "folder_files.h"
 #include "board_window.h"
 #include "image_picture.h"

@@ -6,7 +6,7 @@
 #include "link_label.h"
 #include "maker.h"
 #include "picture_box.h"
-#include "system_info.h"
+#include "system_info_tool.h"
 #include "twips.h"
 #include "version_text.h"
 
@@ -74,7 +74,7 @@ void AboutBox::buildControls()
     connect(m_link, &LinkLabel::clicked, this, [this] { m_services.links.openLink(m_link->text()); });
 
     m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
-    connect(m_systemInfoButton, &QPushButton::clicked, this, [this] { startSystemInfo(m_services, m_hooks); });
+    connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     m_okButton = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
@@ -127,6 +127,13 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
     default:
         ChildWindow::keyPressEvent(event);
     }
+}
+
+void AboutBox::startSystemInfo()
+{
+    const QString tool = findSystemInfoTool();
+    if (tool.isEmpty() || !m_services.processes.start(tool))
+        m_hooks.showMessage(tr("System Information Is Unavailable At This Time"));
 }
 
 void AboutBox::okClicked()

@@ -31,6 +31,9 @@ protected:
 private:
     void buildControls();
     void okClicked();
+    // Starts the first system information tool found on PATH; says so when there is none,
+    // or when it cannot be started.
+    void startSystemInfo();
 
     ProgramHooks m_hooks;
     InfoServices m_services;

@@ -27,5 +27,5 @@ std::optional<FolderFiles> filesOfThisProgram(QString &message)
 
 FrameServices SystemServices::forFrame()
 {
-    return {hooks, {shared, clock, random, pictures}, {registry, files, processes, links}};
+    return {hooks, {shared, clock, random, pictures}, {processes, links}};
 }

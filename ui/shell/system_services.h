@@ -4,12 +4,10 @@
 #include "folder_files.h"
 #include "image_picture.h"
 #include "link_opener.h"
-#include "local_files.h"
 #include "main_frame.h"
 #include "turn_state.h"
 #include "process_starter.h"
 #include "random_source.h"
-#include "registry.h"
 
 #include <optional>
 
@@ -29,8 +27,6 @@ struct SystemServices {
     SystemClock clock;
     SeededRandom random;
     ImagePictureLoader pictures{ownFiles};
-    LocalFiles files;
-    SystemToolRegistry registry;
     DetachedProcessStarter processes;
     DesktopLinkOpener links;
     ProgramHooks hooks = ProgramHooks::real();

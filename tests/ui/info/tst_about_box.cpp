@@ -3,10 +3,9 @@
 #include "appearance.h"
 #include "colours.h"
 #include "board_window.h"
-#include "../support.h"
+#include "support.h"
 #include "about_box.h"
 #include "link_label.h"
-#include "local_files.h"
 #include "maker.h"
 #include "places.h"
 #include "picture_box.h"
@@ -272,7 +271,7 @@ void TestAboutBox::keysPressTheButtons()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(!fixture.frame.child(ChildKind::About), closes);
     QCOMPARE(bool(fixture.frame.child(ChildKind::Welcome)), closes);
-    // No tool in the fake registry: System Info ends in its message. An access key
+    // The fake starter starts nothing: System Info ends in its message. An access key
     // presses its button as a click seen on screen, a moment later.
     QTRY_COMPARE(fixture.platform.messages.size(), sysInfo ? 1 : 0);
 }
@@ -308,11 +307,9 @@ void TestAboutBox::systemInfoStartsTheToolFoundOnPath()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
 
-    SystemToolRegistry registry;
-    LocalFiles files;
     DetachedProcessStarter processes;
     FakeLinkOpener links;
-    FrameFixture fixture(InfoServices{registry, files, processes, links});
+    FrameFixture fixture(InfoServices{processes, links});
     AboutBox *about = openAbout(fixture);
     QVERIFY(about);
     QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
@@ -328,11 +325,9 @@ void TestAboutBox::systemInfoWithoutToolSaysSo()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(empty.path()));
 
-    SystemToolRegistry registry;
-    LocalFiles files;
     DetachedProcessStarter processes;
     FakeLinkOpener links;
-    FrameFixture fixture(InfoServices{registry, files, processes, links}, ProgramHooks::real());
+    FrameFixture fixture(InfoServices{processes, links}, ProgramHooks::real());
     AboutBox *about = openAbout(fixture);
     QVERIFY(about);
 

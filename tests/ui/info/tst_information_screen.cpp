@@ -1,7 +1,7 @@
 // The general information screen: its layout, its link and its "Exit".
 #include "appearance.h"
 #include "colours.h"
-#include "../support.h"
+#include "support.h"
 #include "information_screen.h"
 #include "link_label.h"
 #include "maker.h"

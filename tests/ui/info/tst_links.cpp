@@ -1,9 +1,8 @@
 // The links of the information screen and the About box, clicked in the frame with the
 // desktop's real link opener: the address goes on exactly as the link shows it.
 #include "appearance.h"
-#include "../support.h"
+#include "support.h"
 #include "link_label.h"
-#include "local_files.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -39,10 +38,8 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
     QFETCH(bool, handler);
 
     DesktopLinkOpener links;
-    SystemToolRegistry registry;
-    LocalFiles files;
     DetachedProcessStarter processes;
-    FrameFixture fixture(InfoServices{registry, files, processes, links});
+    FrameFixture fixture(InfoServices{processes, links});
     fixture.frame.load();
     fixture.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));

@@ -1,27 +1,19 @@
-// Reading the registry-style store and starting the system information tool, over fakes.
+// The About box's "System Info...": the first tool PATH finds is started, or the user is
+// told there is none, over a PATH of stub programs and a starter that can be told to fail.
 #include "info_fakes.h"
-#include "system_info.h"
+#include "about_box.h"
+#include "stub_program.h"
 
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
-const QByteArray ToolKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QByteArray ToolValue = QByteArrayLiteral("PATH");
-const QByteArray LocationKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QByteArray LocationValue = QByteArrayLiteral("MSINFO");
 const QString Unavailable = QStringLiteral("System Information Is Unavailable At This Time");
-
-constexpr int Absent = 0;
-constexpr std::uint32_t REG_BINARY = 3;
-
-QByteArray dword(std::uint32_t value)
-{
-    QByteArray bytes;
-    for (int i = 0; i < 4; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xff));
-    return bytes;
-}
 
 } // namespace
 
@@ -30,150 +22,103 @@ class TestSystemInfo : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void getKeyValueReadsOneValue_data();
-    void getKeyValueReadsOneValue();
-    void getKeyValueClosesWhatItOpens();
-    void startSysInfoStartsTheToolOrSaysItIsUnavailable_data();
-    void startSysInfoStartsTheToolOrSaysItIsUnavailable();
-    void startSysInfoTurnsAnyErrorIntoTheMessage();
+    void init();
+    void cleanup();
+    void startsTheToolOrSaysItIsUnavailable_data();
+    void startsTheToolOrSaysItIsUnavailable();
+    void pathIsReadAtEachPress();
+
+private:
+    // Puts stubs of these tools in a folder of their own, which becomes the whole PATH.
+    QString pathWith(const QStringList &tools);
+    void pressSystemInfo(FakeInfoPlatform &platform);
+
+    std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for each test
+    QByteArray m_path;
 };
 
-void TestSystemInfo::getKeyValueReadsOneValue_data()
+void TestSystemInfo::init()
 {
-    QTest::addColumn<bool>("keyThere");
-    QTest::addColumn<int>("type"); // Absent: the key has no such value
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("expectedResult");
-    QTest::addColumn<QString>("expectedValue");
-
-    QTest::newRow("text") << true << int(REG_SZ) << QByteArray("C:\\Tools\\info.exe\0", 18) << true
-                          << QStringLiteral("C:\\Tools\\info.exe");
-    QTest::newRow("text is cut at the first 0 character")
-        << true << int(REG_SZ) << QByteArray("C:\\A\\info.exe\0left over\0", 24) << true << QStringLiteral("C:\\A\\info.exe");
-    QTest::newRow("text filling the whole buffer") << true << int(REG_SZ) << QByteArray(1024, 'x') << true
-                                                   << QString(1024, QLatin1Char('x'));
-    QTest::newRow("text too long for the buffer") << true << int(REG_SZ) << QByteArray(1025, 'x') << false << QString();
-    QTest::newRow("a number gives &h and its hex digits")
-        << true << int(REG_DWORD) << dword(0x12345678) << true << QStringLiteral("&h12345678");
-    QTest::newRow("a number with zero bytes is not cut")
-        << true << int(REG_DWORD) << dword(0x100) << true << QStringLiteral("&h100");
-    QTest::newRow("a number zero") << true << int(REG_DWORD) << dword(0) << true << QStringLiteral("&h0");
-    QTest::newRow("another kind leaves the value as it was")
-        << true << int(REG_BINARY) << QByteArray("\x01\x02", 2) << true << QStringLiteral("as it was");
-    QTest::newRow("a missing value") << true << Absent << QByteArray() << false << QString();
-    QTest::newRow("a missing key") << false << Absent << QByteArray() << false << QString();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = qgetenv("PATH");
 }
 
-void TestSystemInfo::getKeyValueReadsOneValue()
+void TestSystemInfo::cleanup()
 {
-    QFETCH(bool, keyThere);
-    QFETCH(int, type);
-    QFETCH(QByteArray, data);
-    QFETCH(bool, expectedResult);
-    QFETCH(QString, expectedValue);
-
-    FakeRegistry registry;
-    if (keyThere)
-        registry.keys[{HKEY_LOCAL_MACHINE, ToolKey}] = {};
-    if (type != Absent)
-        registry.put(ToolKey, ToolValue, std::uint32_t(type), data);
-
-    QString value = QStringLiteral("as it was");
-    const QString keyName = QString::fromLatin1(ToolKey);
-    const QString valueName = QString::fromLatin1(ToolValue);
-    QCOMPARE(getKeyValue(registry, HKEY_LOCAL_MACHINE, keyName, valueName, value), expectedResult);
-    QCOMPARE(value, expectedValue);
-    QCOMPARE(registry.accessMasks, QList<std::uint32_t>{0x2003F});
-    // The names come back as they went in.
-    QCOMPARE(keyName, QString::fromLatin1(ToolKey));
-    QCOMPARE(valueName, QString::fromLatin1(ToolValue));
+    qputenv("PATH", m_path);
 }
 
-void TestSystemInfo::getKeyValueClosesWhatItOpens()
+QString TestSystemInfo::pathWith(const QStringList &tools)
 {
-    FakeRegistry registry;
-    registry.put(ToolKey, ToolValue, REG_SZ, "x");
-    QString value;
-    QVERIFY(getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value));
-    QVERIFY(!getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("NONE"), value));
-    QVERIFY(!getKeyValue(registry, HKEY_LOCAL_MACHINE, QStringLiteral("NO\\SUCH\\KEY"), QStringLiteral("PATH"), value));
-    QVERIFY(registry.open.empty());
+    const QString folder = m_dir->filePath(QStringLiteral("bin"));
+    for (const QString &tool : tools)
+        writeStubProgram(folder, tool, m_dir->filePath(QStringLiteral("mark")));
+    qputenv("PATH", QFile::encodeName(folder));
+    return folder + QLatin1Char('/');
 }
 
-void TestSystemInfo::startSysInfoStartsTheToolOrSaysItIsUnavailable_data()
+void TestSystemInfo::pressSystemInfo(FakeInfoPlatform &platform)
 {
-    QTest::addColumn<int>("toolType"); // the first value, Absent for none
-    QTest::addColumn<QByteArray>("toolPath");
-    QTest::addColumn<QByteArray>("location"); // the second value, empty for none
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("installed");
-    QTest::addColumn<QStringList>("expectedStarts");
+    AboutBox about(platform.hooks(), platform.services());
+    about.load();
+    about.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"))->click();
+}
+
+void TestSystemInfo::startsTheToolOrSaysItIsUnavailable_data()
+{
+    QTest::addColumn<QStringList>("onPath");    // the tools installed
+    QTest::addColumn<QStringList>("startable"); // those the starter can start
+    QTest::addColumn<QString>("expectedStart"); // the one tried, or none
     QTest::addColumn<bool>("expectedMessage");
 
-    const QString tool = QStringLiteral("C:\\Program Files\\Common Files\\msinfo32.exe");
-    const QString fromLocation = QStringLiteral("C:\\Sys Info\\MSINFO32.EXE");
-
-    QTest::newRow("only the first value: its path is started")
-        << int(REG_SZ) << tool.toLatin1() << QByteArray() << QStringList{} << QStringList{tool} << QStringList{tool}
-        << false;
-    QTest::newRow("both values: the first wins")
-        << int(REG_SZ) << tool.toLatin1() << QByteArray("C:\\Sys Info") << QStringList{fromLocation}
-        << QStringList{tool, fromLocation} << QStringList{tool} << false;
-    QTest::newRow("only the second value and its MSINFO32.EXE exists: that file is started")
-        << Absent << QByteArray() << QByteArray("C:\\Sys Info") << QStringList{fromLocation}
-        << QStringList{fromLocation} << QStringList{fromLocation} << false;
-    QTest::newRow("only the second value, no such file: the message")
-        << Absent << QByteArray() << QByteArray("C:\\Sys Info") << QStringList{} << QStringList{fromLocation}
-        << QStringList{} << true;
-    QTest::newRow("neither value: the message")
-        << Absent << QByteArray() << QByteArray() << QStringList{} << QStringList{} << QStringList{} << true;
-    QTest::newRow("the start fails: the message")
-        << int(REG_SZ) << tool.toLatin1() << QByteArray() << QStringList{} << QStringList{} << QStringList{tool} << true;
-    QTest::newRow("a number as the path is tried, and fails: the message")
-        << int(REG_DWORD) << dword(0xBEEF) << QByteArray() << QStringList{} << QStringList{}
-        << QStringList{QStringLiteral("&hBEEF")} << true;
-    QTest::newRow("a value of another kind gives an empty path, which fails: the message")
-        << int(REG_BINARY) << QByteArray("\x01", 1) << QByteArray() << QStringList{} << QStringList{}
-        << QStringList{QString()} << true;
+    QTest::newRow("a tool found: it is started") << QStringList{"kinfocenter"} << QStringList{"kinfocenter"}
+                                                 << "kinfocenter" << false;
+    QTest::newRow("several found: the first known one is started")
+        << QStringList{"gnome-system-monitor", "hardinfo"} << QStringList{"gnome-system-monitor", "hardinfo"}
+        << "hardinfo" << false;
+    QTest::newRow("none found: the message, nothing started") << QStringList{} << QStringList{} << "" << true;
+    QTest::newRow("found, but it fails to start: the message") << QStringList{"hardinfo"} << QStringList{}
+                                                               << "hardinfo" << true;
+    QTest::newRow("the first fails to start: the next is not tried")
+        << QStringList{"hardinfo", "kinfocenter"} << QStringList{"kinfocenter"} << "hardinfo" << true;
 }
 
-void TestSystemInfo::startSysInfoStartsTheToolOrSaysItIsUnavailable()
+void TestSystemInfo::startsTheToolOrSaysItIsUnavailable()
 {
-    QFETCH(int, toolType);
-    QFETCH(QByteArray, toolPath);
-    QFETCH(QByteArray, location);
-    QFETCH(QStringList, files);
-    QFETCH(QStringList, installed);
-    QFETCH(QStringList, expectedStarts);
+    QFETCH(QStringList, onPath);
+    QFETCH(QStringList, startable);
+    QFETCH(QString, expectedStart);
     QFETCH(bool, expectedMessage);
 
+    const QString folder = pathWith(onPath);
     FakeInfoPlatform platform;
-    if (toolType != Absent)
-        platform.registry.put(ToolKey, ToolValue, std::uint32_t(toolType), toolPath);
-    if (!location.isEmpty())
-        platform.registry.put(LocationKey, LocationValue, REG_SZ, location);
-    platform.files.files = files;
-    platform.processes.installed = installed;
+    for (const QString &tool : startable)
+        platform.processes.installed << folder + tool;
+    pressSystemInfo(platform);
 
-    startSystemInfo(platform.services(), platform.hooks());
-
-    QCOMPARE(platform.processes.started, expectedStarts);
+    QCOMPARE(platform.processes.started, expectedStart.isEmpty() ? QStringList{} : QStringList{folder + expectedStart});
     QCOMPARE(platform.messages, expectedMessage ? QStringList{Unavailable} : QStringList{});
     QVERIFY(platform.ends.isEmpty());
-    QVERIFY(platform.registry.open.empty());
-    for (const std::uint32_t mask : platform.registry.accessMasks)
-        QCOMPARE(mask, std::uint32_t(0x2003F));
 }
 
-void TestSystemInfo::startSysInfoTurnsAnyErrorIntoTheMessage()
+// A tool installed while the box is open is found at the next press.
+void TestSystemInfo::pathIsReadAtEachPress()
 {
+    pathWith({});
     FakeInfoPlatform platform;
-    platform.registry.throwOnOpen = true;
-    startSystemInfo(platform.services(), platform.hooks());
+    AboutBox about(platform.hooks(), platform.services());
+    about.load();
+    auto *button = about.findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    button->click();
     QCOMPARE(platform.messages, QStringList{Unavailable});
-    QVERIFY(platform.processes.started.isEmpty());
-    QVERIFY(platform.ends.isEmpty());
+
+    const QString folder = pathWith({QStringLiteral("gnome-system-monitor")});
+    platform.processes.installed << folder + QStringLiteral("gnome-system-monitor");
+    button->click();
+    QCOMPARE(platform.processes.started, QStringList{folder + QStringLiteral("gnome-system-monitor")});
+    QCOMPARE(platform.messages, QStringList{Unavailable});
 }
 
-QTEST_GUILESS_MAIN(TestSystemInfo)
+QTEST_MAIN(TestSystemInfo)
 #include "tst_system_info.moc"

@@ -1,10 +1,9 @@
 // The platform's own services, against real files, processes and PATH.
-#include "info_fakes.h"
-#include "stub_program.h"
 #include "link_opener.h"
 #include "process_starter.h"
-#include "registry.h"
-#include "system_info.h"
+#include "stub_program.h"
+#include "system_info_tool.h"
+#include "url_catcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -23,8 +22,6 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QByteArray ToolKey = QByteArrayLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-
 } // namespace
 
 class TestPlatform : public QObject
@@ -34,11 +31,8 @@ class TestPlatform : public QObject
 private Q_SLOTS:
     void init();
     void cleanup();
-    void registryNamesTheFirstToolOnPath_data();
-    void registryNamesTheFirstToolOnPath();
-    void registryHoldsOnlyTheToolKey_data();
-    void registryHoldsOnlyTheToolKey();
-    void registryRefusesABufferTooSmall();
+    void lookupFindsTheFirstToolOnPath_data();
+    void lookupFindsTheFirstToolOnPath();
     void startedProgramGetsNoShellAndNoArguments();
     void startFailsForAMissingProgram();
     void linkIsHandedOnAsOneAddress();
@@ -59,7 +53,7 @@ void TestPlatform::cleanup()
     qputenv("PATH", m_path);
 }
 
-void TestPlatform::registryNamesTheFirstToolOnPath_data()
+void TestPlatform::lookupFindsTheFirstToolOnPath_data()
 {
     QTest::addColumn<QStringList>("programs"); // "folder/name" of each runnable stub
     QTest::addColumn<QStringList>("path");     // the folders on PATH, in order
@@ -82,7 +76,7 @@ void TestPlatform::registryNamesTheFirstToolOnPath_data()
         << QStringList{odd + "/hardinfo"} << QStringList{"a", odd} << odd + "/hardinfo";
 }
 
-void TestPlatform::registryNamesTheFirstToolOnPath()
+void TestPlatform::lookupFindsTheFirstToolOnPath()
 {
     QFETCH(QStringList, programs);
     QFETCH(QStringList, path);
@@ -105,63 +99,7 @@ void TestPlatform::registryNamesTheFirstToolOnPath()
         folders << dir.filePath(folder);
     qputenv("PATH", QFile::encodeName(folders.join(QLatin1Char(':'))));
 
-    SystemToolRegistry registry;
-    QString value = QStringLiteral("before");
-    const bool found = getKeyValue(registry, HKEY_LOCAL_MACHINE, QString::fromLatin1(ToolKey), QStringLiteral("PATH"), value);
-    QCOMPARE(found, !expected.isEmpty());
-    QCOMPARE(value, expected.isEmpty() ? QString() : dir.filePath(expected));
-}
-
-void TestPlatform::registryHoldsOnlyTheToolKey_data()
-{
-    QTest::addColumn<quintptr>("root");
-    QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<bool>("expected");
-
-    const quintptr currentUser = 0x80000001;
-    QTest::newRow("the tool's path") << quintptr(HKEY_LOCAL_MACHINE) << ToolKey << QByteArray("PATH") << true;
-    QTest::newRow("names in another case") << quintptr(HKEY_LOCAL_MACHINE)
-                                           << QByteArray("software\\microsoft\\shared tools\\msinfo")
-                                           << QByteArray("path") << true;
-    QTest::newRow("another value") << quintptr(HKEY_LOCAL_MACHINE) << ToolKey << QByteArray("VERSION") << false;
-    QTest::newRow("another root") << quintptr(currentUser) << ToolKey << QByteArray("PATH") << false;
-    QTest::newRow("the tool location key") << quintptr(HKEY_LOCAL_MACHINE)
-                                           << QByteArray("SOFTWARE\\Microsoft\\Shared Tools Location")
-                                           << QByteArray("MSINFO") << false;
-}
-
-void TestPlatform::registryHoldsOnlyTheToolKey()
-{
-    QFETCH(quintptr, root);
-    QFETCH(QByteArray, key);
-    QFETCH(QByteArray, value);
-    QFETCH(bool, expected);
-
-    QVERIFY(!writeStubProgram(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark")).isEmpty());
-    qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
-    SystemToolRegistry registry;
-    QString text;
-    QCOMPARE(getKeyValue(registry, root, QString::fromLatin1(key), QString::fromLatin1(value), text), expected);
-    QCOMPARE(text, expected ? m_dir.filePath("bin/hardinfo") : QString());
-}
-
-void TestPlatform::registryRefusesABufferTooSmall()
-{
-    const QString tool = writeStubProgram(m_dir.filePath("bin"), "hardinfo", m_dir.filePath("mark"));
-    qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
-    SystemToolRegistry registry;
-    RegistryKey key = 0;
-    QVERIFY(registry.openKey(HKEY_LOCAL_MACHINE, ToolKey, 0x2003F, key));
-    std::uint32_t type = 0;
-    std::uint32_t size = 0;
-    std::vector<char> exact(std::size_t(tool.size() + 1), 'x');
-    QVERIFY(!registry.queryValue(key, "PATH", type, std::span<char>(exact).first(exact.size() - 1), size));
-    QVERIFY(registry.queryValue(key, "PATH", type, exact, size));
-    QCOMPARE(type, REG_SZ);
-    QCOMPARE(size, std::uint32_t(exact.size()));
-    QCOMPARE(QString::fromLocal8Bit(exact.data()), tool);
-    registry.closeKey(key);
+    QCOMPARE(findSystemInfoTool(), expected.isEmpty() ? QString() : dir.filePath(expected));
 }
 
 void TestPlatform::startedProgramGetsNoShellAndNoArguments()
@@ -184,6 +122,13 @@ void TestPlatform::startFailsForAMissingProgram()
     DetachedProcessStarter starter;
     QVERIFY(!starter.start(m_dir.filePath("no such program")));
     QVERIFY(!starter.start(QString()));
+    // A tool found on PATH that cannot run: its interpreter is gone.
+    QFile broken(m_dir.filePath("hardinfo"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("#!/no/such/interpreter\n");
+    broken.close();
+    broken.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QVERIFY(!starter.start(broken.fileName()));
 }
 
 void TestPlatform::linkIsHandedOnAsOneAddress()

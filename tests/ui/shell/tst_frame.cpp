@@ -143,7 +143,7 @@ void FrameTest::exitEndsTheRunAtOnce()
     QCOMPARE(fixture.platform.ends, QList<int>{0});
 }
 
-// The board is left as it was (tests/ui/stone_files); the frame only tells the user.
+// The board is left as it was (tst_stone_files, beside the board's tests); the frame only tells the user.
 void FrameTest::aMissingStoneFileIsReportedAndTheRunGoesOn()
 {
     FrameFixture fixture;

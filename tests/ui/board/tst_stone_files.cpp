@@ -3,7 +3,7 @@
 // on as it was before the button was pressed. What each file's bytes give is
 // tst_picture_file's; what reading a file that is not there gives, tst_folder_files'.
 
-#include "../info/info_fakes.h"
+#include "info_fakes.h"
 #include "green_stone.h"
 #include "clock.h"
 #include "data_files.h"

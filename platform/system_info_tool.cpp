@@ -1,0 +1,20 @@
+#include "system_info_tool.h"
+
+#include <QStandardPaths>
+
+const QStringList &systemInfoToolNames()
+{
+    static const QStringList names{QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
+                                   QStringLiteral("gnome-system-monitor")};
+    return names;
+}
+
+QString findSystemInfoTool()
+{
+    for (const QString &name : systemInfoToolNames()) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}

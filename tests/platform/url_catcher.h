@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+// Catches the addresses Qt would hand to the desktop: QDesktopServices::setUrlHandler(
+// scheme, &catcher, "catchUrl").
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void catchUrl(const QUrl &url) { urls << url; }
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "info_services.h"
+#include "link_opener.h"
+#include "process_starter.h"
+#include "program_hooks.h"
+
+#include "url_catcher.h"
+
+#include <QString>
+#include <QStringList>
+
+class FakeProcessStarter final : public ProcessStarter
+{
+public:
+    QStringList installed;
+    QStringList started; // every attempt, in order
+
+    bool start(const QString &program) override
+    {
+        started << program;
+        return installed.contains(program);
+    }
+};
+
+class FakeLinkOpener final : public LinkOpener
+{
+public:
+    QStringList opened;
+
+    void openLink(const QString &address) override { opened << address; }
+};
+
+// The fakes together, and message boxes and the end of the run recorded.
+struct FakeInfoPlatform {
+    FakeProcessStarter processes;
+    FakeLinkOpener links;
+    QStringList messages;
+    QList<int> ends;
+
+    InfoServices services() { return {processes, links}; }
+    ProgramHooks hooks()
+    {
+        return {[this](const QString &text) { messages << text; }, [this](const QString &text) { messages << text; },
+                [this](int status) { ends << status; }};
+    }
+};
