@@ -62,7 +62,12 @@ struct FrameFixture {
     // Chooses an item of the menu bar the way a user does: a click on it.
     void choose(const QString &text);
 
-    QMdiSubWindow *holderOf(ChildKind kind) const;
+    QMdiSubWindow *holderOf(const QMetaObject &windowClass) const;
+    template <class Window>
+    QMdiSubWindow *holderOf() const
+    {
+        return holderOf(Window::staticMetaObject);
+    }
     QString activeTitle() const;
 };
 

@@ -75,8 +75,8 @@ BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
 
     m_directionsAction->setObjectName(QStringLiteral("mnuDir"));
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_directionsAction, &QAction::triggered, this, [this] { Q_EMIT openRequested(ChildKind::Directions); });
-    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
+    connect(m_directionsAction, &QAction::triggered, this, &BoardWindow::directionsRequested);
+    connect(m_exitAction, &QAction::triggered, this, &BoardWindow::exitRequested);
 }
 
 // Controls are made from the bottom of the stacking order up: labels and lines under

@@ -29,6 +29,14 @@ public:
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
 
+Q_SIGNALS:
+    void directionsRequested();
+    // Its own "Exit".
+    void exitRequested();
+    // A stone picture could not be loaded and the board left itself as it was; the frame
+    // tells the user, and the run goes on.
+    void failed(const QString &message);
+
 private:
     void buildControls();
     // Tab runs through the spaces, then the buttons, the current stone and the options.

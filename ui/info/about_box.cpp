@@ -92,7 +92,7 @@ void AboutBox::buildControls()
 
 void AboutBox::load()
 {
-    Q_EMIT closeOtherRequested(ChildKind::Welcome);
+    Q_EMIT welcomeScreenCloseRequested();
     m_versionLabel->setText(versionText());
     m_titleLabel->setText(ApplicationTitle);
     setWindowTitle(tr("About %1").arg(ApplicationTitle));
@@ -131,6 +131,6 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
 
 void AboutBox::okClicked()
 {
-    Q_EMIT closeRequested();
-    Q_EMIT openRequested(ChildKind::Welcome);
+    Q_EMIT exitRequested();
+    Q_EMIT welcomeScreenRequested();
 }
