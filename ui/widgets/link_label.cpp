@@ -46,8 +46,7 @@ public:
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(&LinkLabelAccessible::make), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&LinkLabelAccessible::make>();
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reached with Tab; a click opens the link but leaves the focus where it was.

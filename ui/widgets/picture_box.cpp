@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "colours.h"
+#include "controls.h"
 #include "focus_marks.h"
 
 #include <QAccessibleWidget>
@@ -51,8 +52,7 @@ PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
     , m_background(Colours::White)
 {
-    static const bool accessible = (QAccessible::installFactory(&PictureBoxAccessible::make), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&PictureBoxAccessible::make>();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
