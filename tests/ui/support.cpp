@@ -6,6 +6,9 @@
 #include "information_screen.h"
 #include "directions_screen.h"
 
+#include <QDir>
+#include <QFile>
+
 PictureHandle TestPictureLoader::load(const std::string &fileName)
 {
     if (auto failure = failures.find(fileName); failure != failures.end())
@@ -153,4 +156,17 @@ QColor darkestColour(QWidget *widget)
         }
     }
     return QColor(darkest);
+}
+
+QString writeStubProgram(const QString &folder, const QString &name, const QString &mark)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + QFile::encodeName(mark) + "'\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
 }

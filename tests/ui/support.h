@@ -2,7 +2,7 @@
 
 // What the window tests share (the zandrel_test_support library): fake services for a
 // frame, the board and the frame ready to use, and helpers to look at windows. The texts
-// that must fit are text_fits.h's, the place tables' shape places.h's.
+// that must fit are tst_texts' own, the place tables' shape places.h's; stub programs.
 
 #include "../core/fakes.h"
 #include "info/info_fakes.h"
@@ -127,3 +127,8 @@ const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
 WindowMaker windowMaker(const QString &name);
 // A "make" column, and a row for each of the six.
 void addEveryWindowRows();
+
+// Writes an executable shell script, folder/name (the folder made if need be), that
+// records the arguments it was started with in the mark file. The path, or empty when it
+// cannot be written.
+QString writeStubProgram(const QString &folder, const QString &name, const QString &mark);

@@ -1,6 +1,5 @@
 #include "about_box.h"
 
-#include "app_title.h"
 #include "colours.h"
 #include "controls.h"
 #include "link_label.h"
@@ -8,7 +7,6 @@
 #include "picture_box.h"
 #include "system_info.h"
 #include "twips.h"
-#include "version_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

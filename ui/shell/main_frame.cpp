@@ -1,13 +1,8 @@
 #include "main_frame.h"
 
-#include "app_title.h"
 #include "child_sub_window.h"
 #include "colours.h"
-#include "board_window.h"
-#include "about_box.h"
-#include "information_screen.h"
-#include "welcome_screen.h"
-#include "directions_screen.h"
+#include "maker.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "picture_box.h"
 
+#include "appearance.h"
 #include "click_tracker.h"
 #include "colours.h"
 #include "controls.h"
-#include "focus_marks.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

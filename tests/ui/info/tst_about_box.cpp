@@ -11,7 +11,6 @@
 #include "places.h"
 #include "picture_box.h"
 #include "project_version.h"
-#include "stub_program.h"
 #include "twips.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The platform's own services, against real files, processes and PATH.
 #include "info_fakes.h"
-#include "stub_program.h"
+#include "support.h"
 #include "link_opener.h"
 #include "process_starter.h"
 #include "registry.h"
