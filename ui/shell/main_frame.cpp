@@ -69,7 +69,7 @@ Window *MainFrame::open(Make make)
         return existing;
     }
     Window *window = make();
-    show(window);
+    adopt(window);
     return window;
 }
 
@@ -123,7 +123,7 @@ void MainFrame::bringForward(ChildWindow *window)
     m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
 }
 
-void MainFrame::show(ChildWindow *window)
+void MainFrame::adopt(ChildWindow *window)
 {
     m_children[window->metaObject()] = window;
     window->load();

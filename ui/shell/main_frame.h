@@ -73,7 +73,7 @@ private:
     template <class Window, class Make>
     Window *open(Make make);
     void bringForward(ChildWindow *window);
-    void show(ChildWindow *window);
+    void adopt(ChildWindow *window);
     void closeChild(ChildWindow *window);
     void showMenuOf(QMdiSubWindow *active);
     // Puts the keyboard on the menu bar's first item, or takes it back, as Alt does.
