@@ -200,7 +200,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key_Right);
     QCOMPARE(active(), "Start");
     press(Qt::Key_Return);
-    QVERIFY(fixture.frame.child(ChildKind::Board));
+    QVERIFY(fixture.frame.child<BoardWindow>());
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
     QCOMPARE(active(), "");
 
@@ -219,7 +219,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key_Right);
     QCOMPARE(active(), "Exit");
     press(Qt::Key_Return);
-    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QVERIFY(!fixture.frame.child<BoardWindow>());
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 }
 
@@ -291,25 +291,25 @@ void KeyboardAccessTest::ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere()
 void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls_data()
 {
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const QMetaObject *>("windowClass");
     QTest::addColumn<QStringList>("order"); // from the control that has the focus first
     QTest::addColumn<int>("key");
-    QTest::newRow("general information, Enter") << "Help" << int(ChildKind::GeneralInformation) << QStringList{"lblLink"}
+    QTest::newRow("general information, Enter") << "Help" << &InformationScreen::staticMetaObject << QStringList{"lblLink"}
                                                 << int(Qt::Key_Return);
-    QTest::newRow("about box, Space") << "About" << int(ChildKind::About)
+    QTest::newRow("about box, Space") << "About" << &AboutBox::staticMetaObject
                                       << QStringList{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"} << int(Qt::Key_Space);
 }
 
 void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
 {
     QFETCH(QString, menu);
-    QFETCH(int, kind);
+    QFETCH(const QMetaObject *, windowClass);
     QFETCH(QStringList, order);
     QFETCH(int, key);
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());
     fixture.menuItem(menu)->trigger();
-    ChildWindow *screen = fixture.frame.child(ChildKind(kind));
+    ChildWindow *screen = fixture.frame.childOf(*windowClass);
     QVERIFY(screen);
     if (order.size() == 1)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // nothing else takes the focus
@@ -324,7 +324,7 @@ void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
     link->setFocus(Qt::TabFocusReason);
     QTest::keyClick(link, Qt::Key(key));
     QCOMPARE(fixture.platform.links.opened, QStringList{qobject_cast<QLabel *>(link)->text()});
-    QCOMPARE(fixture.frame.child(ChildKind(kind)), screen);
+    QCOMPARE(fixture.frame.childOf(*windowClass), screen);
 }
 
 QTEST_MAIN(KeyboardAccessTest)

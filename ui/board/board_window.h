@@ -29,8 +29,22 @@ public:
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
 
+Q_SIGNALS:
+    void directionsRequested();
+    // Its own "Exit".
+    void exitRequested();
+    // A stone picture could not be loaded and the board left itself as it was; the frame
+    // tells the user, and the run goes on.
+    void failed(const QString &message);
+
 private:
     void buildControls();
+    // The parts of the board, in the stacking order buildControls makes them in.
+    void buildLabelsAndFrames();
+    void buildSpaces();
+    void buildTurnControls();
+    void buildScoreButtons();
+    void buildPlayerCountOptions();
     // Tab runs through the spaces, then the buttons, the current stone and the options.
     void chainTabOrder();
     void clickSpace(int index);

@@ -1,6 +1,5 @@
 #include "about_box.h"
 
-#include "app_title.h"
 #include "colours.h"
 #include "controls.h"
 #include "link_label.h"
@@ -8,7 +7,6 @@
 #include "picture_box.h"
 #include "system_info_tool.h"
 #include "twips.h"
-#include "version_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -92,7 +90,7 @@ void AboutBox::buildControls()
 
 void AboutBox::load()
 {
-    Q_EMIT closeOtherRequested(ChildKind::Welcome);
+    Q_EMIT welcomeScreenCloseRequested();
     m_versionLabel->setText(versionText());
     m_titleLabel->setText(ApplicationTitle);
     setWindowTitle(tr("About %1").arg(ApplicationTitle));
@@ -138,6 +136,6 @@ void AboutBox::startSystemInfo()
 
 void AboutBox::okClicked()
 {
-    Q_EMIT closeRequested();
-    Q_EMIT openRequested(ChildKind::Welcome);
+    Q_EMIT exitRequested();
+    Q_EMIT welcomeScreenRequested();
 }

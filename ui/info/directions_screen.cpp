@@ -20,7 +20,7 @@ DirectionsScreen::DirectionsScreen(QWidget *parent)
     m_directionsText->setWordWrap(true);
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
+    connect(m_exitAction, &QAction::triggered, this, &DirectionsScreen::exitRequested);
 }
 
 void DirectionsScreen::load()

@@ -15,6 +15,10 @@ public:
     void load() override;
     QList<QAction *> menuActions() const override { return {m_exitAction}; }
 
+Q_SIGNALS:
+    // Its own "Exit".
+    void exitRequested();
+
 private:
     QLabel *m_directionsText;
     QAction *m_exitAction;

@@ -36,7 +36,7 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     connect(m_link, &LinkLabel::clicked, this, [this] { m_links.openLink(m_link->text()); });
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
+    connect(m_exitAction, &QAction::triggered, this, &InformationScreen::exitRequested);
 }
 
 void InformationScreen::load()

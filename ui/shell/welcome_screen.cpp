@@ -5,7 +5,6 @@
 #include "fonts.h"
 #include "maker.h"
 #include "twips.h"
-#include "version_text.h"
 
 WelcomeScreen::WelcomeScreen(QWidget *parent)
     : ChildWindow(parent)

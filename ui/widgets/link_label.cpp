@@ -1,11 +1,11 @@
 #include "link_label.h"
 
+#include "click_tracker.h"
 #include "colours.h"
 #include "controls.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -46,8 +46,8 @@ public:
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(&LinkLabelAccessible::make), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&LinkLabelAccessible::make>();
+    connect(new ClickTracker(this), &ClickTracker::clicked, this, &LinkLabel::clicked);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reached with Tab; a click opens the link but leaves the focus where it was.
@@ -63,19 +63,6 @@ void LinkLabel::becomeLink(const QString &address)
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
     adjustSize();
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(*event);
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(*event, rect()))
-        Q_EMIT clicked();
-    QLabel::mouseReleaseEvent(event);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)

@@ -1,7 +1,7 @@
 #include "program_hooks.h"
 
-#include "app_title.h"
 #include "breakable_text.h"
+#include "maker.h"
 #include "window_placement.h"
 
 #include <QMessageBox>
