@@ -562,23 +562,31 @@ fresh_program() {
     echo "$program"
 }
 
-# Standard input, output and error closed, with XDG_RUNTIME_DIR unset so that something
-# warns at once: the agreement shows, and the answer is kept.
+# Standard error closed, and then all three standard streams, with Qt's logging of its
+# display plugin on so that it writes once the display's connection is open (as a warning
+# would): the agreement shows, and the answer is kept.
 row_closed_standard_streams() {
-    local program home="$E2E_TMP/closed-home" license frame
+    local program home="$E2E_TMP/closed-home" license frame closed
     use_screen 1024x768
-    program=$(fresh_program)
-    mkdir -p "$home"
-    env -u XDG_RUNTIME_DIR HOME="$home" "$program/zandrel" <&- >&- 2>&- &
-    E2E_APP=$!
-    E2E_PIDS="$E2E_PIDS $E2E_APP"
-    license=$(e2e_wait_window '^License$') || fail "no window with the standard streams closed (hung on the display's connection?)"
-    sleep 0.5
-    e2e_accept_agreement "$license"
-    frame=$(e2e_wait_frame) || exit 1
-    e2e_exit_program "$frame"
-    cmp -s "$program/agree.dat" <(printf 'yes\r\n') || fail "the answer was not kept"
-    expect_nothing_running "$home"
+    for closed in error all; do
+        program=$(fresh_program)
+        mkdir -p "$home"
+        if [ "$closed" = error ]; then
+            env -u XDG_RUNTIME_DIR QT_LOGGING_RULES='qt.qpa.*=true' HOME="$home" "$program/zandrel" </dev/null >/dev/null 2>&- &
+        else
+            env -u XDG_RUNTIME_DIR QT_LOGGING_RULES='qt.qpa.*=true' HOME="$home" "$program/zandrel" <&- >&- 2>&- &
+        fi
+        E2E_APP=$!
+        E2E_PIDS="$E2E_PIDS $E2E_APP"
+        license=$(e2e_wait_window '^License$') ||
+            fail "$closed closed: no window (hung on the display's connection?)"
+        sleep 0.5
+        e2e_accept_agreement "$license"
+        frame=$(e2e_wait_frame) || exit 1
+        e2e_exit_program "$frame" "$closed closed"
+        cmp -s "$program/agree.dat" <(printf 'yes\r\n') || fail "$closed closed: the answer was not kept"
+        expect_nothing_running "$home"
+    done
 }
 
 # A file-size limit of 0 (ulimit -f 0): "Next >" brings a message box, not a kill by
@@ -817,7 +825,7 @@ row_no_runtime_folder() {
 # A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits on the
 # screen, and Enter (its OK) closes it.
 row_long_path_message() {
-    local program deep part box
+    local program deep part box w h aw ah _
     use_screen 640x480
     program=$(e2e_copy_program "$build")
     part=$(printf 'folder-%.0s' $(seq 27))
@@ -831,6 +839,10 @@ row_long_path_message() {
     sleep 1
     [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$E2E_ROW.png"
     expect_frame_inside "message box" "$box" 0
+    # Inside means whole here: no side longer than the screen's area, OK included.
+    read -r _ _ w h <<<"$(frame_of "$box")"
+    read -r _ _ aw ah <<<"$(xprop -root _NET_WORKAREA | awk -F'[=,]' '{ print $2, $3, $4, $5 }')"
+    [ "$w" -le "$aw" ] && [ "$h" -le "$ah" ] || fail "the box (${w}x$h) is larger than the screen's area (${aw}x$ah)"
     xdotool windowfocus --sync "$box" key Return
     e2e_wait_program_end
     [ "$E2E_STATUS" = 1 ] || fail "the message box ended the program with status $E2E_STATUS, not 1"
