@@ -17,12 +17,13 @@
 int main(int argc, char *argv[])
 {
     // Before anything opens a descriptor: closed standard streams on /dev/null, as many
-    // open files as the system allows, and a file-size limit that fails a write, not the run.
+    // open files and as much memory as the system allows (and a plain line where that is
+    // too little), and a file-size limit that fails a write, not the run.
     ProcessSetUp::openClosedStandardStreams();
-    ProcessSetUp::raiseOpenFileLimit();
+    ProcessSetUp::raiseLimits();
     ProcessSetUp::letFileSizeLimitFailWrites();
     ProcessSetUp::endPlainlyWhenMemoryRunsOut();
-    if (const QByteArray line = ProcessSetUp::tooFewOpenFiles(); !line.isEmpty()) {
+    if (const QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty()) {
         std::fputs(line.constData(), stderr);
         return 1;
     }

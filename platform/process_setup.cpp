@@ -4,7 +4,9 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <new>
 #include <csignal>
 
@@ -26,13 +28,36 @@ void ProcessSetUp::openClosedStandardStreams()
     }
 }
 
-void ProcessSetUp::raiseOpenFileLimit()
+namespace {
+
+void raiseLimit(int resource, rlim_t atMost)
 {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+    if (getrlimit(resource, &limit) != 0)
+        return;
+    const rlim_t wanted = limit.rlim_max == RLIM_INFINITY ? atMost : std::min(limit.rlim_max, atMost);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+        limit.rlim_cur = wanted;
+        setrlimit(resource, &limit);
     }
+}
+
+// The soft limit in the unit given, or nothing when it is unlimited or not below the least.
+std::optional<qulonglong> below(int resource, rlim_t unit, long least)
+{
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur / unit >= rlim_t(least))
+        return std::nullopt;
+    return qulonglong(limit.rlim_cur / unit);
+}
+
+} // namespace
+
+void ProcessSetUp::raiseLimits()
+{
+    raiseLimit(RLIMIT_NOFILE, RLIM_INFINITY);
+    raiseLimit(RLIMIT_AS, RLIM_INFINITY);
+    raiseLimit(RLIMIT_STACK, 8 * 1024 * 1024);
 }
 
 void ProcessSetUp::letFileSizeLimitFailWrites()
@@ -40,14 +65,21 @@ void ProcessSetUp::letFileSizeLimitFailWrites()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-QByteArray ProcessSetUp::tooFewOpenFiles()
+QByteArray ProcessSetUp::limitTooLow()
 {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= rlim_t(FewestOpenFiles))
-        return {};
-    return "Zandrel: only " + QByteArray::number(qulonglong(limit.rlim_cur))
-        + " files may be open at once (ulimit -n); the program needs " + QByteArray::number(qlonglong(FewestOpenFiles))
-        + "\n";
+    if (const auto files = below(RLIMIT_NOFILE, 1, FewestOpenFiles)) {
+        return "Zandrel: only " + QByteArray::number(*files) + " files may be open at once (ulimit -n); the program needs "
+            + QByteArray::number(qlonglong(FewestOpenFiles)) + "\n";
+    }
+    if (const auto memory = below(RLIMIT_AS, 1024, LeastMemoryKiB)) {
+        return "Zandrel: only " + QByteArray::number(*memory) + " KiB of memory may be used (ulimit -v); the program needs "
+            + QByteArray::number(qlonglong(LeastMemoryKiB)) + "\n";
+    }
+    if (const auto stack = below(RLIMIT_STACK, 1024, LeastStackKiB)) {
+        return "Zandrel: the stack may grow to only " + QByteArray::number(*stack)
+            + " KiB (ulimit -s); the program needs " + QByteArray::number(qlonglong(LeastStackKiB)) + "\n";
+    }
+    return {};
 }
 
 namespace {

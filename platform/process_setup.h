@@ -12,17 +12,22 @@ namespace ProcessSetUp {
 // to standard error would go into it.
 void openClosedStandardStreams();
 
-// Raises the soft limit on open files to the hard one: the display, fonts and the files
-// saved each take descriptors.
-void raiseOpenFileLimit();
+// Raises the soft limits on open files, memory (address space) and the stack as far as
+// the hard ones let them: the display, fonts and the files saved each take descriptors,
+// and Qt's threads and libraries take memory. The stack goes up to 8 MiB at most.
+void raiseLimits();
 
-// The fewest open files the program runs with: a window takes a dozen before it shows,
-// and a message box more, so with fewer a save that fails could not even be reported.
+// The least the program runs with. A window takes a dozen descriptors before it shows, and
+// a message box more, so with fewer a save that fails could not even be reported; with
+// less memory Qt cannot start the thread that reads the display's events and waits
+// forever; with a smaller stack it crashes.
 constexpr long FewestOpenFiles = 64;
+constexpr long LeastMemoryKiB = 256 * 1024;
+constexpr long LeastStackKiB = 256;
 
-// The line to write on standard error and end with status 1 when fewer files than that may
-// be open, before any window is tried; empty when there are enough.
-QByteArray tooFewOpenFiles();
+// The line to write on standard error and end with status 1 when a limit is below that,
+// before any window is tried; empty when every limit is high enough.
+QByteArray limitTooLow();
 
 // Ends the program with a line on standard error and status 1 when memory runs out, in
 // place of an abort.

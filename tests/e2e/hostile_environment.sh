@@ -6,7 +6,8 @@
 # XDG_DATA_HOME; every stone file broken in the middle of a game; files within the size
 # limits that once took seconds; no display at all; a small screen and a large scale; no
 # session bus, with nothing left running after the program ends, and a session bus that is
-# there; closed standard streams, a file-size limit, few open files, a signal in the middle
+# there; closed standard streams, a file-size limit, few open files, too little memory or
+# stack, a signal in the middle
 # of a save and a save killed outright, two copies making the user's folder at once, umask
 # 000, a user's folder that cannot be trusted, no XDG_RUNTIME_DIR, and a message naming a
 # path of 4,000 bytes. The rows are listed at the bottom.
@@ -633,6 +634,34 @@ row_few_open_files() {
     expect_nothing_running "$home"
 }
 
+# Too little memory (ulimit -v) or stack (ulimit -s) for Qt: one line on standard error and
+# status 1, not a hang or a crash. As soft limits only, they are raised, and the program runs.
+row_low_memory_and_stack() {
+    local program home="$E2E_TMP/memory-home" limit out status want
+    use_screen 1024x768
+    program=$(fresh_program)
+    mkdir -p "$home"
+    for limit in "-v 100000" "-s 64"; do
+        # AddressSanitizer reserves terabytes of address space before the program starts.
+        if [ "$limit" = "-v 100000" ] && ldd "$program/zandrel" | grep -q libasan; then
+            echo "$E2E_ROW: ulimit -v skipped (built with AddressSanitizer)"
+            continue
+        fi
+        case $limit in
+        -v*) want="Zandrel: only 100000 KiB of memory may be used (ulimit -v); the program needs 262144" ;;
+        -s*) want="Zandrel: the stack may grow to only 64 KiB (ulimit -s); the program needs 256" ;;
+        esac
+        status=0
+        out=$(timeout 20 bash -c "ulimit $limit && exec env HOME=\"\$1\" \"\$2\"" - "$home" "$program/zandrel" 2>&1) || status=$?
+        [ "$status" = 1 ] || fail "with ulimit $limit the program ended with status $status, not 1"
+        [ "$out" = "$want" ] || fail "with ulimit $limit it said: $out"
+        accept_and_next bash -c "ulimit -S $limit && exec env HOME=\"\$1\" \"\$2\"" - "$home" "$program/zandrel"
+        e2e_stop_program
+        printf 'no\r\n' >"$program/agree.dat"
+    done
+    expect_nothing_running "$home"
+}
+
 # The program under strace, its every fsync held back 3 s so that a signal lands in the
 # middle of a save: the started program's pid is the child of strace's.
 SLOW_SAVE=(strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=3000000)
@@ -850,8 +879,9 @@ row_long_path_message() {
 
 all="odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only_answer home_unset
       relative_xdg_data_home broken_stone_mid_game slow_inputs no_display small_screen large_scale
-      no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files signal_mid_save
-      leftover_from_crash racing_copies umask_000 untrusted_user_folder no_runtime_folder long_path_message"
+      no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
+      low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
+      untrusted_user_folder no_runtime_folder long_path_message"
 rows=${*:-${E2E_ROWS:-$all}}
 for E2E_ROW in $rows; do
     declare -F "row_$E2E_ROW" >/dev/null || fail "no such row; the rows are: $(echo $all)"
