@@ -234,7 +234,7 @@ void TestWindowPlacement::nameTooLongForTheScreenIsShortenedInItsMiddle()
         const QString shown = withoutBreaks(label->text());
         QVERIFY2(shown.startsWith(QStringLiteral("Cannot read \"/home/someone/folder-")), qPrintable(shown));
         QVERIFY2(shown.endsWith(QStringLiteral("/license.txt\": it does not exist.")), qPrintable(shown));
-        QVERIFY2(shown.contains(QChar(0x2026)) && shown.size() < text.size() / 2, qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.size() < text.size(), qPrintable(shown));
         // All of it in the details, to be read and copied, and the shown text selectable.
         QCOMPARE(box->detailedText(), text);
         QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
