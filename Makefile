@@ -13,12 +13,13 @@ CMAKE_FLAGS ?=
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
 	fonts-liberation fonts-dejavu-core
 # make test: a real X server for the end-to-end tests, the accessibility bus and a screen
-# reader they play through, a Wayland compositor with Qt's Wayland platform, and the
-# validators of the desktop entry and metainfo.
+# reader they play through, a Wayland compositor with Qt's Wayland platform, the
+# validators of the desktop entry and metainfo, and strace, whose fault injection holds a
+# save up so that a signal lands in its middle.
 TEST_PACKAGES := xvfb xdotool x11-utils imagemagick openbox \
 	dbus-daemon at-spi2-core python3-pyatspi orca \
 	weston qt6-wayland \
-	desktop-file-utils appstream
+	desktop-file-utils appstream strace
 # make test-package: Debian's own checker of packages.
 PACKAGE_TEST_PACKAGES := lintian
 

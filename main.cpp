@@ -1,5 +1,6 @@
 #include "appearance.h"
 #include "display_failure.h"
+#include "process_setup.h"
 #include "program_identity.h"
 #include "session_bus.h"
 #include "startup.h"
@@ -9,16 +10,32 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a descriptor: closed standard streams on /dev/null, as many
+    // open files and as much memory as the system allows (and a plain line where that is
+    // too little), and a file-size limit that fails a write, not the run.
+    ProcessSetUp::openClosedStandardStreams();
+    ProcessSetUp::raiseLimits();
+    ProcessSetUp::letFileSizeLimitFailWrites();
+    ProcessSetUp::endPlainlyWhenMemoryRunsOut();
+    if (const QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty()) {
+        std::fputs(line.constData(), stderr);
+        return 1;
+    }
     // Without a session bus, none is started for this run: it would outlive the program.
     SessionBus::keepFromStartingOne();
+    // Nothing made under /tmp while Qt starts, whatever XDG_RUNTIME_DIR says.
+    std::optional<RuntimeFolderKeptOutOfTmp> runtimeFolder(std::in_place);
     // Without a display, a plain message and status 1 instead of Qt's abort().
     DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
     displayFailure.stopWatching();
+    runtimeFolder.reset();
     setUpProgramIdentity();
 
     // The user's language, where there is a translation: Qt's own texts, then ours.
@@ -38,6 +55,8 @@ int main(int argc, char *argv[])
         ProgramHooks::real().fail(problem);
         return 1;
     }
+    // A save ended before it could clean up (killed, the power cut) left its temporary file.
+    ownFiles->removeLeftoverSaves(StartUp::AnswerFile);
     // What lives for the whole run: the shared turn state and the platform's services.
     SystemServices services(std::move(*ownFiles));
 

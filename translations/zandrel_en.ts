@@ -27,10 +27,6 @@
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
@@ -285,6 +281,65 @@
     </message>
 </context>
 <context>
+    <name>OwnFiles</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
@@ -332,6 +387,24 @@
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>the system does not tell where the program is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not tell where the program is</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartSysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
@@ -351,6 +424,86 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>The system&apos;s own reason, in English, after the program&apos;s words.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

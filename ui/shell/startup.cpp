@@ -9,7 +9,6 @@ namespace {
 
 using Folder = OwnFiles::Folder;
 
-const QString AnswerFile = QStringLiteral("agree.dat");
 const QString LicenseFile = QStringLiteral("license.txt");
 
 QString cannotRead(const QString &name, const QString &reason)

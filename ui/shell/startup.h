@@ -20,6 +20,9 @@ class StartUp : public QObject
     Q_OBJECT
 
 public:
+    // The file that holds the answer, in either folder.
+    static inline const QString AnswerFile = QStringLiteral("agree.dat");
+
     StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame);
     ~StartUp() override;
 

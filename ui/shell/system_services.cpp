@@ -2,10 +2,9 @@
 
 #include "folder_places.h"
 #include "readable_path.h"
+#include "system_reason.h"
 
 #include <QCoreApplication>
-
-#include <cstring>
 
 std::optional<FolderFiles> filesOfThisProgram(QString &message)
 {
@@ -18,7 +17,7 @@ std::optional<FolderFiles> filesOfThisProgram(QString &message)
     OpenFolder program = OpenFolder::open(folder);
     if (!program.isOpen()) {
         message = QCoreApplication::translate("SystemServices", "Cannot open the program's folder \"%1\": %2.")
-                      .arg(readablePath(folder), QString::fromLocal8Bit(std::strerror(program.error())));
+                      .arg(readablePath(folder), systemReason(program.error()));
         return std::nullopt;
     }
     return FolderFiles(std::move(program),
