@@ -43,9 +43,9 @@ e2e_hear "'Help\.'"
 press Right
 e2e_hear "'Start\.'"
 press Return
-e2e_hear "'Space 0, row 7, column 4, empty push button"
+e2e_hear "'Row 8, column 5, empty push button"
 press Right
-e2e_hear "'Space 1, row 7, column 5, empty push button"
+e2e_hear "'Row 8, column 6, empty push button"
 press space
 e2e_hear "'notification red stone"
 press ctrl+g

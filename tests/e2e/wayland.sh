@@ -100,8 +100,8 @@ case "$colour" in
     green) rgb=0,255,0 ;;
     *) fail "two players start with red or green, not '$colour'" ;;
 esac
-press "push button" "Space 12, row 0, column 4, empty"
-atspi wait "push button" "Space 12, row 0, column 4, $colour stone" || fail "space 12 does not say it holds the $colour stone"
+press "push button" "Row 1, column 5, empty"
+atspi wait "push button" "Row 1, column 5, $colour stone" || fail "space 12 does not say it holds the $colour stone"
 sleep 0.5
 
 # The screen: the board's background (light yellow) starts at its client area's top-left,

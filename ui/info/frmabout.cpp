@@ -74,6 +74,7 @@ void frmAbout::buildControls()
     connect(lblLink, &LinkLabel::clicked, this, [this] { m_services.links.OpenLink(lblLink->text()); });
 
     cmdSysInfo = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
+    cmdSysInfo->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_services, m_hooks); });
     cmdOK = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     cmdOK->setDefault(true);

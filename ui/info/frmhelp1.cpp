@@ -36,3 +36,8 @@ void frmHelp1::load()
     text = text + crlf + crlf + tr("A score pad is available to keep track of each player's wins.");
     Label1->setText(text);
 }
+
+QString frmHelp1::summary() const
+{
+    return Label1->text().simplified();
+}
