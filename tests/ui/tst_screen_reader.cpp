@@ -234,18 +234,18 @@ void ScreenReaderTest::theBoardTellsItsStateAndShape()
     QVERIFY(fixture.board.summary().startsWith("3 players chosen."));
 
     fixture.press("Command1");
-    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Yellow's turn.");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Yellow to play.");
     fixture.press("Command2");
-    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Red's turn.");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Red to play.");
     QVERIFY(description(&fixture.board).startsWith("The board: 72 spaces"));
 
     fixture.press("Command5");
     fixture.press("Command5");
     const QStringList scores{description(fixture.at("Command4")), description(fixture.at("Command5")),
                              description(fixture.at("Command6")), description(fixture.at("Command7"))};
-    QCOMPARE(scores, (QStringList{"Red's score: 0.", "Green's score: 2.", "Yellow's score: 0.", "Blue's score: 0."}));
+    QCOMPARE(scores, (QStringList{"Score for red: 0.", "Score for green: 2.", "Score for yellow: 0.", "Score for blue: 0."}));
     fixture.press("Command8");
-    QCOMPARE(description(fixture.at("Command5")), "Green's score: 0.");
+    QCOMPARE(description(fixture.at("Command5")), "Score for green: 0.");
 }
 
 // Opening the board announces its state, opening the directions reads them; the other

@@ -95,13 +95,13 @@ QString scoreSentence(PlayerColour colour, const QString &count)
 {
     switch (colour) {
     case PlayerColour::Red:
-        return Form1::tr("Red's score: %1.").arg(count);
+        return Form1::tr("Score for red: %1.").arg(count);
     case PlayerColour::Green:
-        return Form1::tr("Green's score: %1.").arg(count);
+        return Form1::tr("Score for green: %1.").arg(count);
     case PlayerColour::Yellow:
-        return Form1::tr("Yellow's score: %1.").arg(count);
+        return Form1::tr("Score for yellow: %1.").arg(count);
     case PlayerColour::Blue:
-        return Form1::tr("Blue's score: %1.").arg(count);
+        return Form1::tr("Score for blue: %1.").arg(count);
     }
     return {};
 }
@@ -127,13 +127,13 @@ QString turnSentence(PlayerColour colour, int players)
 {
     switch (colour) {
     case PlayerColour::Red:
-        return Form1::tr("A game of %n players is running. Red's turn.", nullptr, players);
+        return Form1::tr("A game of %n players is running. Red to play.", nullptr, players);
     case PlayerColour::Green:
-        return Form1::tr("A game of %n players is running. Green's turn.", nullptr, players);
+        return Form1::tr("A game of %n players is running. Green to play.", nullptr, players);
     case PlayerColour::Yellow:
-        return Form1::tr("A game of %n players is running. Yellow's turn.", nullptr, players);
+        return Form1::tr("A game of %n players is running. Yellow to play.", nullptr, players);
     case PlayerColour::Blue:
-        return Form1::tr("A game of %n players is running. Blue's turn.", nullptr, players);
+        return Form1::tr("A game of %n players is running. Blue to play.", nullptr, players);
     }
     return {};
 }
