@@ -100,10 +100,10 @@ back_from_directions() { # index name
     atspi focused | grep -q $'^push button\tRow ' || fail "Down after the directions left the board's spaces"
 }
 back_from_directions 0 "$space0"
-# To the last space: round the board backwards, past the options, the buttons and the stone.
+# To the last space: round the board backwards, past the option group, the buttons and the stone.
 key Up
 focus_on "push button" "$space0"
-key --repeat 11 shift+Tab
+key --repeat 10 shift+Tab
 focus_on "push button" "$space71"
 back_from_directions 71 "$space71"
 

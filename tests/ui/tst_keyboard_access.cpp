@@ -411,7 +411,7 @@ void KeyboardAccessTest::theFocusComesBackWhereItWas_data()
     QTest::addColumn<QString>("closing");
     for (const QString &closing : {QStringLiteral("directions"), QStringLiteral("about box"), QStringLiteral("message box")}) {
         QTest::addRow("space 0, %s", qPrintable(closing)) << 0 << 0 << closing;
-        QTest::addRow("space 71, %s", qPrintable(closing)) << 11 << 71 << closing;
+        QTest::addRow("space 71, %s", qPrintable(closing)) << 10 << 71 << closing;
     }
 }
 
@@ -449,10 +449,12 @@ void KeyboardAccessTest::theFocusComesBackWhereItWas()
         QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok, &fixture.frame);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
-        QApplication::setActiveWindow(&box);
-        QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::activeModalWidget(), &box);
         box.accept();
-        QApplication::setActiveWindow(&fixture.frame);
+        fixture.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
     }
     QTRY_COMPARE(QApplication::focusWidget(), spaceWidget(space));
     QTest::qWait(50); // nothing later takes it elsewhere
@@ -471,8 +473,8 @@ void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("caption"); // after the press
-    QTest::newRow("Ctrl+G, Get a Stone") << "Command2" << int(Qt::CTRL | Qt::Key_G) << "Ctrl+G" << "Player:   GREEN";
-    QTest::newRow("Ctrl+N, Start Game") << "Command1" << int(Qt::CTRL | Qt::Key_N) << "Ctrl+N" << "Player:   GREEN";
+    QTest::newRow("Ctrl+G, Get a Stone") << "Command2" << (Qt::CTRL | Qt::Key_G).toCombined() << "Ctrl+G" << "Player:   GREEN";
+    QTest::newRow("Ctrl+N, Start Game") << "Command1" << (Qt::CTRL | Qt::Key_N).toCombined() << "Ctrl+N" << "Player:   GREEN";
 }
 
 void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress()

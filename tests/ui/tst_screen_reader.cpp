@@ -225,7 +225,7 @@ void ScreenReaderTest::theBoardTellsItsStateAndShape()
 {
     BoardFixture fixture;
     fixture.clock.time = "09:15:01";
-    fixture.random.draws = {0.5}; // of three: YELLOW starts
+    fixture.random.draws = {0.5}; // of three: GREEN starts
     auto description = [&](QObject *object) { return accessible(object)->text(QAccessible::Description); };
     QCOMPARE(description(&fixture.board),
              "The board: 72 spaces in an octagon round a hole. 2 players chosen. No game is running: press Start Game, or Ctrl+N.");
@@ -234,9 +234,9 @@ void ScreenReaderTest::theBoardTellsItsStateAndShape()
     QVERIFY(fixture.board.summary().startsWith("3 players chosen."));
 
     fixture.press("Command1");
-    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Yellow to play.");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Green to play.");
     fixture.press("Command2");
-    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Red to play.");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Yellow to play.");
     QVERIFY(description(&fixture.board).startsWith("The board: 72 spaces"));
 
     fixture.press("Command5");
@@ -263,7 +263,7 @@ void ScreenReaderTest::windowsSayWhatTheyHoldAsTheyOpen()
     QVERIFY2(announcements.heard.last().startsWith("Zandrel is an ancient game which may be played by two to four players. The object"),
              qPrintable(announcements.heard.last()));
     fixture.menuItem("Exit")->trigger();
-    fixture.menuItem("About")->trigger();
+    fixture.frame.open(ChildKind::About);
     QTest::qWait(20);
     QCOMPARE(announcements.heard.size(), 2);
 }
