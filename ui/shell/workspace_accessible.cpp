@@ -27,10 +27,39 @@ public:
     }
 };
 
+bool isContainer(const QObject *object)
+{
+    return qobject_cast<const QMdiArea *>(object) || qobject_cast<const QMdiSubWindow *>(object);
+}
+
+// A holder tells a screen reader that it has the focus as the focus moves within it (as
+// Tab goes round its window), after the control that took the focus: the reader then
+// takes the nameless holder for the place of the focus and says nothing. Those events are
+// dropped; all others go on as Qt would send them.
+QAccessible::UpdateHandler qtsOwn = nullptr;
+
+void passOn(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && isContainer(event->object()))
+        return;
+    if (qtsOwn) {
+        qtsOwn(event);
+        return;
+    }
+    // Qt's own way, to the platform's bridge: with no handler installed for the moment.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&passOn);
+}
+
 } // namespace
 
 void WorkspaceAccessible::install()
 {
-    static const bool installed = (QAccessible::installFactory(&SilentContainer::make), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(&SilentContainer::make);
+        qtsOwn = QAccessible::installUpdateHandler(&passOn);
+        return true;
+    }();
     Q_UNUSED(installed);
 }
