@@ -46,7 +46,7 @@ press Return
 e2e_hear "'Row 8, column 5, empty push button"
 e2e_hear "'notification 2 players chosen\. No game is running"
 press shift+Tab
-e2e_hear "'2 players'"
+e2e_hear "'2 players\\.'"
 press Tab
 e2e_hear "'Row 8, column 5, empty push button"
 press Right
@@ -58,12 +58,14 @@ e2e_hear "'notification Player: GREEN"
 press ctrl+n
 e2e_hear "'notification New game, 2 players\. [A-Z][a-z]* starts\."
 
-# Through the score pad: each "Add" says its colour's score.
-xdotool key --repeat 73 --delay 20 Tab
-press Tab
-e2e_hear "Score for red: 0\."
-press Tab
-e2e_hear "Score for green: 0\."
+# Through the score pad, backwards from the first space: each "Add" says its colour's score.
+press Left
+e2e_hear "'Row 8, column 5, "
+xdotool key --delay 100 shift+Tab shift+Tab
+press shift+Tab
+e2e_hear "Score for blue: 0\\."
+press shift+Tab
+e2e_hear "Score for yellow: 0\\."
 # The directions read as they open; their "Exit" gives the focus back to the "Add".
 press F10
 e2e_hear "'Directions\.'"
@@ -72,7 +74,7 @@ e2e_hear "Zandrel is an ancient game"
 press F10
 e2e_hear "'Exit\.'"
 press Return
-e2e_hear "'Add a win for green push button"
+e2e_hear "'Add a win for yellow push button"
 
 # Out through the menus: the board's "Exit", then the frame's.
 press F10
