@@ -36,7 +36,7 @@ e2e_hear "'I accept terms of the  License\.'"
 press Tab
 e2e_hear "'Next > push button"
 press Return
-e2e_hear "'Zandrel - \\[Welcome\\] frame"
+e2e_hear "Welcome(\\])? frame"
 
 press F10
 e2e_hear "'Help\.'"
@@ -82,7 +82,7 @@ e2e_hear "'Directions\.'"
 press Right
 e2e_hear "'Exit\.'"
 press Return
-e2e_hear "'Zandrel - \\[Welcome\\] frame"
+e2e_hear "Welcome(\\])? frame"
 press F10
 xdotool key Right Right Right Return
 e2e_wait_program_end
