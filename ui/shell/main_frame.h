@@ -10,6 +10,7 @@
 
 #include <map>
 
+class Announcer;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -57,4 +58,6 @@ private:
     QMdiArea *m_area;
     QList<QAction *> m_frameMenu;
     std::map<ChildKind, QPointer<ChildWindow>> m_children;
+    // Tells a screen reader what a window holds as it opens.
+    Announcer *m_announcer;
 };

@@ -1,6 +1,7 @@
 #include "link_label.h"
 
 #include "colours.h"
+#include "modal_guard.h"
 #include "controls.h"
 
 #include <QAccessibleWidget>
@@ -34,6 +35,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction())
             Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
         else

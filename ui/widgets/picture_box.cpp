@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "colours.h"
+#include "modal_guard.h"
 #include "focus_marks.h"
 
 #include <QAccessibleWidget>
@@ -35,6 +36,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction() && box()->isPressable())
             box()->press();
         else

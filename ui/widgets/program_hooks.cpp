@@ -17,6 +17,10 @@ void messageBox(QMessageBox::Icon icon, const QString &text)
     // file name wraps within itself; the box stays whole on the screen.
     QMessageBox box(icon, ApplicationTitle, BreakableText::anywhereInLongStretches(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // A fixed dialog: a title and a close box, no minimise or maximise, whether the
+    // desktop or Qt itself (on Wayland) draws the title bar.
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
     WindowPlacement::centreOnScreen(&box);
     box.exec();
 }
