@@ -50,10 +50,92 @@ QString colourWord(PlayerColour colour)
     return {};
 }
 
-// What a space holds, as a screen reader says it.
+// What a space holds, as a screen reader hears it after a placement. Each colour is a
+// whole phrase of its own, so that every language can decline it.
 QString contentWord(const std::optional<Stone> &stone)
 {
-    return stone ? BoardWindow::tr("%1 stone").arg(colourWord(stone->colour)) : BoardWindow::tr("empty");
+    if (!stone)
+        return BoardWindow::tr("empty");
+    switch (stone->colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("red stone");
+    case PlayerColour::Green:
+        return BoardWindow::tr("green stone");
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("yellow stone");
+    case PlayerColour::Blue:
+        return BoardWindow::tr("blue stone");
+    }
+    return {};
+}
+
+// A space as a screen reader names it: where it stands on the board, counted from 1 at
+// the top left, and what it holds.
+QString spaceName(Cell cell, const std::optional<Stone> &stone)
+{
+    const int row = cell.row + 1;
+    const int column = cell.column + 1;
+    if (!stone)
+        return BoardWindow::tr("Row %1, column %2, empty").arg(row).arg(column);
+    switch (stone->colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("Row %1, column %2, red stone").arg(row).arg(column);
+    case PlayerColour::Green:
+        return BoardWindow::tr("Row %1, column %2, green stone").arg(row).arg(column);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("Row %1, column %2, yellow stone").arg(row).arg(column);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("Row %1, column %2, blue stone").arg(row).arg(column);
+    }
+    return {};
+}
+
+// An "Add" button's description: that colour's score as the pad shows it.
+QString scoreSentence(PlayerColour colour, const QString &count)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("Score for red: %1.").arg(count);
+    case PlayerColour::Green:
+        return BoardWindow::tr("Score for green: %1.").arg(count);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("Score for yellow: %1.").arg(count);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("Score for blue: %1.").arg(count);
+    }
+    return {};
+}
+
+// What "Start Game" announces: a new game, how many play and who starts.
+QString newGameSentence(PlayerColour first, int players)
+{
+    switch (first) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("New game, %n players. Red starts.", nullptr, players);
+    case PlayerColour::Green:
+        return BoardWindow::tr("New game, %n players. Green starts.", nullptr, players);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("New game, %n players. Yellow starts.", nullptr, players);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("New game, %n players. Blue starts.", nullptr, players);
+    }
+    return {};
+}
+
+// Whose turn it is in a running game.
+QString turnSentence(PlayerColour colour, int players)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("A game of %n players is running. Red to play.", nullptr, players);
+    case PlayerColour::Green:
+        return BoardWindow::tr("A game of %n players is running. Green to play.", nullptr, players);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("A game of %n players is running. Yellow to play.", nullptr, players);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("A game of %n players is running. Blue to play.", nullptr, players);
+    }
+    return {};
 }
 
 } // namespace
@@ -61,6 +143,7 @@ QString contentWord(const std::optional<Stone> &stone)
 BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services, storedRedStone())
+    , m_shared(services.shared)
     , m_directionsAction(new QAction(tr("Directions"), this))
     , m_exitAction(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
@@ -132,10 +215,16 @@ void BoardWindow::buildSpaces()
 void BoardWindow::buildTurnControls()
 {
     m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
+    // stays where it is.
+    m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.startGame(); })) {
+            m_gameRunning = true;
             showBoard();
-            m_announcer->announce(m_playerCaption->accessibleName());
+            showState();
+            m_announcer->announce(newGameSentence(m_turns.currentStone().colour, m_shared.playerCount()));
         }
     });
     m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
@@ -146,8 +235,10 @@ void BoardWindow::buildTurnControls()
     m_getStoneButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.nextPlayer(); }))
+        if (withStonePictures([this] { m_turns.nextPlayer(); })) {
+            showState();
             m_announcer->announce(m_playerCaption->accessibleName());
+        }
     });
 
     m_currentStonePicture = new PictureBox(this);
@@ -194,8 +285,10 @@ void BoardWindow::buildPlayerCountOptions()
     const std::array<std::pair<OptionButton *, int>, 3> counts{{{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
     for (const auto &[option, count] : counts) {
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
-            if (chosen)
+            if (chosen) {
                 m_turns.setPlayerCount(count);
+                showState();
+            }
         });
     }
 }
@@ -217,7 +310,21 @@ void BoardWindow::load()
     showStone();
     showBoard();
     showScores();
+    showState();
     m_spaces[0]->setFocus();
+}
+
+QString BoardWindow::summary() const
+{
+    return m_state;
+}
+
+void BoardWindow::showState()
+{
+    const int players = m_shared.playerCount();
+    m_state = m_gameRunning ? turnSentence(m_turns.currentStone().colour, players)
+                            : tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr, players);
+    setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.") + QLatin1Char(' ') + m_state);
 }
 
 void BoardWindow::clickSpace(int index)
@@ -279,8 +386,7 @@ void BoardWindow::showSpace(int index)
     space->setBackground(BoardGrid::EmptySpaceColour);
     space->setPicture(stone ? imageOf(stone->picture) : QImage());
     const Cell cell = cellOf(index);
-    space->setAccessibleName(
-        tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
+    space->setAccessibleName(spaceName(cell, stone));
 }
 
 void BoardWindow::showScores()
@@ -290,5 +396,7 @@ void BoardWindow::showScores()
         const QString count = QString::fromStdString(m_scores.counter(colour));
         m_counters[i]->setText(count);
         m_counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+        // Tabbing through the "Add" buttons reads the score pad.
+        m_addButtons[i]->setAccessibleDescription(scoreSentence(colour, count));
     }
 }

@@ -28,6 +28,8 @@ public:
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
+    // How many play, and whether a game is running and whose turn it is.
+    QString summary() const override;
 
 Q_SIGNALS:
     void directionsRequested();
@@ -59,10 +61,16 @@ private:
     void showBoard();
     void showSpace(int index);
     void showScores();
+    // The state a screen reader is told: the board's description and its summary.
+    void showState();
 
     Board m_board;
     ScorePad m_scores;
     Turns m_turns;
+    const TurnState &m_shared;
+    // From the first "Start Game" on; the window opens with none.
+    bool m_gameRunning = false;
+    QString m_state;
 
     QGroupBox *m_playerCountGroup;
     OptionButton *m_twoPlayersOption;

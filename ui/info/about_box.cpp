@@ -72,6 +72,7 @@ void AboutBox::buildControls()
     connect(m_link, &LinkLabel::clicked, this, [this] { m_services.links.openLink(m_link->text()); });
 
     m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
+    m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     m_okButton = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     m_okButton->setDefault(true);

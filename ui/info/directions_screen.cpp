@@ -36,3 +36,8 @@ void DirectionsScreen::load()
     text = text + crlf + crlf + tr("A score pad is available to keep track of each player's wins.");
     m_directionsText->setText(text);
 }
+
+QString DirectionsScreen::summary() const
+{
+    return m_directionsText->text().simplified();
+}

@@ -1,8 +1,16 @@
 #include "main_frame.h"
 
+#include "about_box.h"
+#include "announcer.h"
+#include "board_window.h"
 #include "child_sub_window.h"
 #include "colours.h"
+#include "directions_screen.h"
+#include "focus_keeper.h"
+#include "information_screen.h"
 #include "maker.h"
+#include "welcome_screen.h"
+#include "workspace_accessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,12 +19,15 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 MainFrame::MainFrame(FrameServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_area(new QMdiArea(this))
+    , m_announcer(new Announcer(this))
 {
+    WorkspaceAccessible::install();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ApplicationTitle);
     m_area->setObjectName(QStringLiteral("workspace"));
@@ -28,6 +39,8 @@ MainFrame::MainFrame(FrameServices services, QWidget *parent)
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
+    // Closing a window, the menu or a message box gives the focus back where it was.
+    new FocusKeeper(m_area);
 
     // Plain items straight in the menu bar, acting when clicked, with no access letters.
     auto item = [this](const char *name, const QString &text, auto handler) {
@@ -142,6 +155,11 @@ void MainFrame::adopt(ChildWindow *window)
     }
     m_area->setActiveSubWindow(holder);
     showMenuOf(m_area->currentSubWindow());
+    // Told after the control that takes the focus, once the window shows.
+    QTimer::singleShot(0, m_announcer, [this, window = QPointer<ChildWindow>(window)] {
+        if (window && !window->summary().isEmpty())
+            m_announcer->announce(window->summary());
+    });
 }
 
 void MainFrame::closeChild(ChildWindow *window)

@@ -14,6 +14,7 @@
 
 #include <map>
 
+class Announcer;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -83,4 +84,6 @@ private:
     QMdiArea *m_area;
     QList<QAction *> m_frameMenu;
     std::map<const QMetaObject *, QPointer<ChildWindow>> m_children;
+    // Tells a screen reader what a window holds as it opens.
+    Announcer *m_announcer;
 };

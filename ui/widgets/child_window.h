@@ -21,6 +21,10 @@ public:
     // leave the frame's own menu showing.
     virtual QList<QAction *> menuActions() const { return {}; }
 
+    // What a screen reader is told as the window opens or comes back to the front, beside
+    // the control that takes the focus: what the window holds that no control says.
+    virtual QString summary() const { return {}; }
+
     // Every child but a dialog-like box fills the frame.
     virtual bool opensMaximised() const { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "click_tracker.h"
 #include "colours.h"
+#include "modal_guard.h"
 #include "controls.h"
 
 #include <QAccessibleWidget>
@@ -34,6 +35,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction())
             Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
         else

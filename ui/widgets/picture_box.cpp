@@ -4,6 +4,7 @@
 #include "click_tracker.h"
 #include "colours.h"
 #include "controls.h"
+#include "modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -36,6 +37,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction() && box()->isPressable())
             box()->press();
         else

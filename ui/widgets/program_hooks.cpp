@@ -33,6 +33,10 @@ void messageBox(QMessageBox::Icon icon, const QString &text)
     box.setText(BreakableText::anywhereInLongStretches(shown));
     if (shown != text)
         box.setDetailedText(text);
+    // A fixed dialog: a title and a close box, no minimise or maximise, whether the
+    // desktop or Qt itself (on Wayland) draws the title bar.
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
     WindowPlacement::centreOnScreen(&box);
     box.exec();
 }
