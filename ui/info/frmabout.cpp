@@ -73,8 +73,10 @@ void frmAbout::buildControls()
     lblLink->setGeometry(Twips::rect(1560, 2400, 3135, 255));
     connect(lblLink, &LinkLabel::clicked, this, [this] { m_services.links.OpenLink(lblLink->text()); });
 
+    //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
     cmdSysInfo = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(m_services, m_hooks); });
+    //: Button of the About box, 98 x 23 px, 11 px: closes the box
     cmdOK = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
@@ -95,10 +97,12 @@ void frmAbout::load()
     emit closeOtherRequested(ChildKind::Welcome);
     lblVersion->setText(VersionText());
     lblTitle->setText(ApplicationTitle);
+    //: Title of the About box, %1 the program name; no fixed width
     setWindowTitle(tr("About %1").arg(ApplicationTitle));
     const QString crlf = QStringLiteral("\r\n");
     lblDescription->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf + Maker::Street + crlf
                             + Maker::CityLine);
+    //: Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name
     lblDisclaimer->setText(tr("%1 is freeware: you may copy it and give it to others free of charge, "
                               "but you may not sell it.")
                                .arg(ApplicationTitle));

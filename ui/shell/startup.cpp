@@ -14,11 +14,13 @@ const QString LicenseFile = QStringLiteral("license.txt");
 
 QString cannotRead(const QString &name, const QString &reason)
 {
+    //: Message box text (wraps, no fixed width): %1 the file name, %2 the reason
     return QCoreApplication::translate("StartUp", "Cannot read \"%1\": %2.").arg(name, reason);
 }
 
 QString cannotSave(const QString &name, const QString &reason)
 {
+    //: Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons
     return QCoreApplication::translate("StartUp", "Cannot save your answer in \"%1\": %2.").arg(name, reason);
 }
 
@@ -54,7 +56,9 @@ void StartUp::run()
         return m_hooks.fail(cannotRead(answerName, answer.error));
     const std::optional<QString> field = AgreementFiles::firstField(answer.bytes);
     if (!field) {
+        //: Reason in a message box, after "Cannot read ...: "; no fixed width
         const QString reason = answer.whole ? tr("the file holds nothing to read")
+                                            //: Reason in a message box, after "Cannot read ...: "; no fixed width
                                             : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
         return m_hooks.fail(cannotRead(answerName, reason));
     }
@@ -67,6 +71,7 @@ void StartUp::run()
     if (!license.ok())
         return m_hooks.fail(cannotRead(licenseName, license.error));
     if (!license.whole) {
+        //: Reason in a message box, after "Cannot read ...: "; no fixed width
         return m_hooks.fail(cannotRead(licenseName, tr("it is larger than %1 bytes, the most an agreement text may be")
                                                         .arg(AgreementLimits::MaxLicenseBytes)));
     }
