@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     StartUp startUp(services.ownFiles, services.hooks, [&] {
         frame = std::make_unique<MDIForm1>(services.forFrame());
         frame->load();
-    });
+    }, language.name());
     startUp.run();
     return app.exec();
 }

@@ -26,11 +26,24 @@ QString cannotSave(const QString &name, const QString &reason)
 
 } // namespace
 
-StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame)
+StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame, QString language)
     : m_files(files)
     , m_hooks(std::move(hooks))
     , m_openFrame(std::move(openFrame))
+    , m_language(std::move(language))
 {
+}
+
+QString StartUp::licenseFile() const
+{
+    if (m_language.isEmpty())
+        return LicenseFile;
+    for (const QString &language : {m_language, m_language.section(u'_', 0, 0)}) {
+        const QString translated = QStringLiteral("license_%1.txt").arg(language);
+        if (m_files.exists(Folder::Program, translated))
+            return translated;
+    }
+    return LicenseFile;
 }
 
 StartUp::~StartUp()
@@ -66,8 +79,9 @@ void StartUp::run()
         return m_openFrame();
 
     // The agreement is shown whole or not at all: a text cut short is not the one agreed to.
-    const QString licenseName = m_files.nameOf(Folder::Program, LicenseFile);
-    const OwnFiles::Read license = m_files.read(Folder::Program, LicenseFile, AgreementLimits::MaxLicenseBytes);
+    const QString licenseFileName = licenseFile();
+    const QString licenseName = m_files.nameOf(Folder::Program, licenseFileName);
+    const OwnFiles::Read license = m_files.read(Folder::Program, licenseFileName, AgreementLimits::MaxLicenseBytes);
     if (!license.ok())
         return m_hooks.fail(cannotRead(licenseName, license.error));
     if (!license.whole) {
