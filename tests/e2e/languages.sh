@@ -3,7 +3,8 @@
 # starts it: the agreement (its title, options and buttons, and the agreement text of that
 # language beside the program), a game on the board (its title and whose turn it is), the
 # About box and the message its "System Info..." gives when no tool is found, all read
-# back from the window titles and over the accessibility bus. Nothing of them is English.
+# back from the window titles and over the accessibility bus; the directions and the
+# general information by their titles. Nothing of them is English.
 # E2E_SHOTS keeps a screenshot of each window.
 #   languages.sh <build folder> <the shipped agree.dat>
 . "$(dirname "$0")/lib.sh"
@@ -16,10 +17,11 @@ mkdir -p "$stubs"
 shot() { [ -z "${E2E_SHOTS:-}" ] || e2e_screenshot "$E2E_SHOTS/$E2E_ROW-$1.png"; }
 
 # language, locale, the texts to find: License title, "I accept", "Next >", welcome
-# title, board title, caption (a regular expression), Start Game, System Info, the message.
+# title, board title, caption (a regular expression), Start Game, System Info, the message,
+# the agreement's first line, the directions' and the general information's titles.
 play_in() {
     local language=$1 locale=$2 license_title=$3 accept=$4 next=$5 welcome=$6 board=$7 caption=$8 start=$9
-    local system_info=${10} unavailable=${11} license_line=${12}
+    local system_info=${10} unavailable=${11} license_line=${12} directions=${13} information=${14}
     E2E_ROW=$language
     local program frame license
     program=$(e2e_copy_program "$build")
@@ -49,8 +51,23 @@ play_in() {
     e2e_click_space 12
     atspi wait label "~$caption" || fail "no caption like '$caption' on the board"
     shot board
+    # Its directions, and their "Exit", the only item of their menu.
+    e2e_click_menu "$frame" 1
+    e2e_wait_window "^Zandrel - \\[$directions\\]\$" >/dev/null || fail "the directions are not titled '$directions'"
+    sleep 0.5
+    shot directions
+    e2e_click_menu "$frame" 1
+    e2e_wait_window "^Zandrel - \\[$board\\]\$" >/dev/null || fail "the directions did not close"
     e2e_click_menu "$frame" 2 # the board's own "Exit"
     e2e_wait_window "^Zandrel - \\[$welcome\\]\$" >/dev/null || fail "the board did not close"
+
+    # The general information, and its "Exit".
+    e2e_click_menu "$frame" 1
+    e2e_wait_window "^Zandrel - \\[$information\\]\$" >/dev/null || fail "the information is not titled '$information'"
+    sleep 0.5
+    shot information
+    e2e_click_menu "$frame" 1
+    e2e_wait_window "^Zandrel - \\[$welcome\\]\$" >/dev/null || fail "the information did not close"
 
     # The About box, and the message its "System Info..." gives with no tool on PATH.
     e2e_click_menu "$frame" 3
@@ -71,8 +88,8 @@ play_in() {
 build=$1 answer=$2
 play_in de de_DE.UTF-8 Lizenz "Ich akzeptiere die Lizenz." "Weiter >" Willkommen Spielbrett \
     '^Spieler: (ROT|GRÜN)$' "Neues Spiel" "Systeminfo..." "Systeminformationen sind zurzeit nicht verfügbar" \
-    ZANDREL-FREEWARE-LIZENZ
+    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines"
 play_in fr fr_FR.UTF-8 Licence "J’accepte la licence." "Suivant >" Bienvenue "Plateau de jeu" \
     '^Joueur : (ROUGE|VERT)$' Commencer "Infos système..." "Les informations système ne sont pas disponibles pour le moment" \
-    "LICENCE GRATUITE DE ZANDREL"
+    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales"
 echo "PASS"
