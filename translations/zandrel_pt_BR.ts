@@ -159,22 +159,22 @@
     <message>
         <source>Player:   RED</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Vez do:   VERMELHO</translation>
+        <translation>Vez:   VERMELHO</translation>
     </message>
     <message>
         <source>Player:   GREEN</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Vez do:   VERDE</translation>
+        <translation>Vez:   VERDE</translation>
     </message>
     <message>
         <source>Player:   YELLOW</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Vez do:   AMARELO</translation>
+        <translation>Vez:   AMARELO</translation>
     </message>
     <message>
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Vez do:   AZUL</translation>
+        <translation>Vez:   AZUL</translation>
     </message>
 </context>
 <context>

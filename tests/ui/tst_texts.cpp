@@ -97,8 +97,9 @@ std::vector<std::pair<QString, QString>> textsOf(QWidget *window)
 // Names and addresses stay as they are in every language: the program's and the maker's.
 bool isOnlyNames(QString text)
 {
-    for (const QString &name : {Maker::Company, Maker::Copyright, Maker::Name, Maker::Street, Maker::CityLine,
-                                Maker::Telephone, Maker::homePage(), Maker::softwarePage(), ApplicationTitle})
+    // The longest first: a web address holds the maker's name.
+    for (const QString &name : {Maker::softwarePage(), Maker::homePage(), Maker::Company, Maker::Copyright, Maker::Name,
+                                Maker::Street, Maker::CityLine, Maker::Telephone, ApplicationTitle})
         text.remove(name, Qt::CaseInsensitive);
     return !text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
 }
@@ -131,7 +132,7 @@ std::vector<Message> messagesOf(const QString &file, QString &error)
         else if (reader.name() == u"source")
             messages.back().source = reader.readElementText();
         else if (reader.name() == u"translation") {
-            messages.back().finished = reader.attributes().value(u"type").isEmpty();
+            messages.back().finished = reader.attributes().value(QStringLiteral("type")).isEmpty();
             messages.back().translation = reader.readElementText();
         }
     }
