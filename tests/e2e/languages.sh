@@ -14,6 +14,24 @@ e2e_start_accessibility
 atspi() { "${E2E_ATSPI[@]}" "$@"; }
 stubs="$E2E_TMP/stubs"
 mkdir -p "$stubs"
+# A window title as xdotool's pattern: which bytes it compares a letter beyond ASCII as
+# depends on how the title reaches it, so such a letter matches any one or two bytes.
+title_pattern() {
+    local text=$1 out="" c i
+    for (( i = 0; i < ${#text}; i++ )); do
+        c=${text:i:1}
+        case $c in
+            [\[\].\(\)*+?^$\\]) out+="\\$c" ;;
+            [[:ascii:]]) out+=$c ;;
+            *) out+='.{1,2}' ;;
+        esac
+    done
+    echo "$out"
+}
+# Waits for the frame titled with the child's title given.
+wait_frame_title() {
+    e2e_wait_window "^Zandrel - \\[$(title_pattern "$1")\\]\$" >/dev/null
+}
 shot() { [ -z "${E2E_SHOTS:-}" ] || e2e_screenshot "$E2E_SHOTS/$E2E_ROW-$1.png"; }
 
 # language, locale, the texts to find: License title, "I accept", "Next >", welcome
@@ -29,7 +47,7 @@ play_in() {
     # The developer's LANGUAGE is cleared by lib.sh; the desktop's locale says the language.
     PATH="$stubs" LANG=$locale e2e_start_program "$program/zandrel"
 
-    license=$(e2e_wait_window "^$license_title\$") || fail "no window titled '$license_title'"
+    license=$(e2e_wait_window "^$(title_pattern "$license_title")\$") || fail "no window titled '$license_title'"
     xdotool windowfocus --sync "$license"
     atspi wait dialog "$license_title" || fail "the agreement is not a dialog titled '$license_title' on the bus"
     atspi wait "radio button" "$accept" || fail "no option '$accept'"
@@ -38,12 +56,12 @@ play_in() {
     shot agreement
     e2e_accept_agreement "$license"
     frame=$(e2e_wait_frame) || exit 1
-    e2e_wait_window "^Zandrel - \\[$welcome\\]\$" >/dev/null || fail "the welcome screen is not titled '$welcome': '$(xdotool getwindowname "$frame")'"
+    wait_frame_title "$welcome" || fail "the welcome screen is not titled '$welcome': '$(xdotool getwindowname "$frame")'"
     shot welcome
 
     # A game: the board, "Start Game", a stone put down; the caption names the player.
     e2e_click_menu "$frame" 2
-    e2e_wait_window "^Zandrel - \\[$board\\]\$" >/dev/null || fail "the board is not titled '$board': '$(xdotool getwindowname "$frame")'"
+    wait_frame_title "$board" || fail "the board is not titled '$board': '$(xdotool getwindowname "$frame")'"
     sleep 0.5
     e2e_find_board "$frame"
     atspi wait "push button" "$start" || fail "no button '$start' on the board"
@@ -53,21 +71,21 @@ play_in() {
     shot board
     # Its directions, and their "Exit", the only item of their menu.
     e2e_click_menu "$frame" 1
-    e2e_wait_window "^Zandrel - \\[$directions\\]\$" >/dev/null || fail "the directions are not titled '$directions'"
+    wait_frame_title "$directions" || fail "the directions are not titled '$directions'"
     sleep 0.5
     shot directions
     e2e_click_menu "$frame" 1
-    e2e_wait_window "^Zandrel - \\[$board\\]\$" >/dev/null || fail "the directions did not close"
+    wait_frame_title "$board" || fail "the directions did not close"
     e2e_click_menu "$frame" 2 # the board's own "Exit"
-    e2e_wait_window "^Zandrel - \\[$welcome\\]\$" >/dev/null || fail "the board did not close"
+    wait_frame_title "$welcome" || fail "the board did not close"
 
     # The general information, and its "Exit".
     e2e_click_menu "$frame" 1
-    e2e_wait_window "^Zandrel - \\[$information\\]\$" >/dev/null || fail "the information is not titled '$information'"
+    wait_frame_title "$information" || fail "the information is not titled '$information'"
     sleep 0.5
     shot information
     e2e_click_menu "$frame" 1
-    e2e_wait_window "^Zandrel - \\[$welcome\\]\$" >/dev/null || fail "the information did not close"
+    wait_frame_title "$welcome" || fail "the information did not close"
 
     # The About box, and the message its "System Info..." gives with no tool on PATH.
     e2e_click_menu "$frame" 3
