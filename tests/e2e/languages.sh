@@ -14,23 +14,15 @@ e2e_start_accessibility
 atspi() { "${E2E_ATSPI[@]}" "$@"; }
 stubs="$E2E_TMP/stubs"
 mkdir -p "$stubs"
-# A window title as xdotool's pattern: which bytes it compares a letter beyond ASCII as
-# depends on how the title reaches it, so such a letter matches any one or two bytes.
-title_pattern() {
-    local text=$1 out="" c i
-    for (( i = 0; i < ${#text}; i++ )); do
-        c=${text:i:1}
-        case $c in
-            [\[\].\(\)*+?^$\\]) out+="\\$c" ;;
-            [[:ascii:]]) out+=$c ;;
-            *) out+='.{1,2}' ;;
-        esac
-    done
-    echo "$out"
-}
-# Waits for the frame titled with the child's title given.
+# Waits (up to 20 s) for the frame's title to read "Zandrel - [<the child's title>]",
+# compared whole as the window gives it (xdotool's patterns trip on letters beyond ASCII).
 wait_frame_title() {
-    e2e_wait_window "^Zandrel - \\[$(title_pattern "$1")\\]\$" >/dev/null
+    local _
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowname "$frame" 2>/dev/null)" = "Zandrel - [$1]" ] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 shot() { [ -z "${E2E_SHOTS:-}" ] || e2e_screenshot "$E2E_SHOTS/$E2E_ROW-$1.png"; }
 
@@ -47,7 +39,7 @@ play_in() {
     # The developer's LANGUAGE is cleared by lib.sh; the desktop's locale says the language.
     PATH="$stubs" LANG=$locale e2e_start_program "$program/zandrel"
 
-    license=$(e2e_wait_window "^$(title_pattern "$license_title")\$") || fail "no window titled '$license_title'"
+    license=$(e2e_wait_window "^$license_title\$") || fail "no window titled '$license_title'"
     xdotool windowfocus --sync "$license"
     atspi wait dialog "$license_title" || fail "the agreement is not a dialog titled '$license_title' on the bus"
     atspi wait "radio button" "$accept" || fail "no option '$accept'"
