@@ -90,8 +90,15 @@ play_in() {
     box=$(e2e_wait_window '^Zandrel$') || fail "System Info gave no message box"
     atspi wait label "$unavailable" || fail "the message box does not say '$unavailable'"
     shot message
-    xdotool windowfocus --sync "$box" key Return
-    atspi gone label "$unavailable" || fail "Enter did not close the message box"
+    xdotool windowfocus --sync "$box"
+    sleep 0.3
+    xdotool key Return
+    local _
+    for _ in $(seq 100); do
+        xdotool getwindowname "$box" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    xdotool getwindowname "$box" >/dev/null 2>&1 && fail "Enter did not close the message box"
     e2e_exit_program "$frame" "$language"
 }
 
