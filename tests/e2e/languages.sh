@@ -94,11 +94,13 @@ play_in() {
     sleep 0.3
     xdotool key Return
     local _
+    # Gone from the screen: destroyed, or kept unmapped.
+    shows() { xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; }
     for _ in $(seq 100); do
-        xdotool getwindowname "$box" >/dev/null 2>&1 || break
+        shows || break
         sleep 0.1
     done
-    xdotool getwindowname "$box" >/dev/null 2>&1 && fail "Enter did not close the message box"
+    shows && fail "Enter did not close the message box"
     e2e_exit_program "$frame" "$language"
 }
 
