@@ -87,13 +87,19 @@ play_in() {
     xdotool windowfocus --sync "$frame"
     xdotool key alt+s
     local box
-    box=$(e2e_wait_window '^Zandrel$') || fail "System Info gave no message box"
+    # The frame reads "Zandrel" too while the About box is active: the box is the other one.
+    local _
+    for _ in $(seq 100); do
+        box=$(xdotool search --onlyvisible --name '^Zandrel$' 2>/dev/null | grep -vx "$frame" | head -1)
+        [ -n "$box" ] && break
+        sleep 0.2
+    done
+    [ -n "$box" ] || fail "System Info gave no message box"
     atspi wait label "$unavailable" || fail "the message box does not say '$unavailable'"
     shot message
     xdotool windowfocus --sync "$box"
     sleep 0.3
     xdotool key Return
-    local _
     # Gone from the screen: destroyed, or kept unmapped.
     shows() { xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; }
     for _ in $(seq 100); do
