@@ -68,6 +68,7 @@ play_in() {
     shot directions
     e2e_click_menu "$frame" 1
     wait_frame_title "$board" || fail "the directions did not close"
+    sleep 0.5 # the board's menu is back once it is active again
     e2e_click_menu "$frame" 2 # the board's own "Exit"
     wait_frame_title "$welcome" || fail "the board did not close"
 
