@@ -28,10 +28,11 @@ shot() { [ -z "${E2E_SHOTS:-}" ] || e2e_screenshot "$E2E_SHOTS/$E2E_ROW-$1.png";
 
 # language, locale, the texts to find: License title, "I accept", "Next >", welcome
 # title, board title, caption (a regular expression), Start Game, System Info, the message,
-# the agreement's first line, the directions' and the general information's titles.
+# the agreement's first line, the directions' and the general information's titles, the
+# board's "Exit".
 play_in() {
     local language=$1 locale=$2 license_title=$3 accept=$4 next=$5 welcome=$6 board=$7 caption=$8 start=$9
-    local system_info=${10} unavailable=${11} license_line=${12} directions=${13} information=${14}
+    local system_info=${10} unavailable=${11} license_line=${12} directions=${13} information=${14} board_exit=${15}
     E2E_ROW=$language
     local program frame license
     program=$(e2e_copy_program "$build")
@@ -69,7 +70,8 @@ play_in() {
     e2e_click_menu "$frame" 1
     wait_frame_title "$board" || fail "the directions did not close"
     sleep 0.5 # the board's menu is back once it is active again
-    e2e_click_menu "$frame" 2 # the board's own "Exit"
+    # The board's own "Exit", its menu's last item, chosen over the bus.
+    atspi do "menu item" "$board_exit" || fail "no menu item '$board_exit' on the board"
     wait_frame_title "$welcome" || fail "the board did not close"
 
     # The general information, and its "Exit".
@@ -114,8 +116,8 @@ play_in() {
 build=$1 answer=$2
 play_in de de_DE.UTF-8 Lizenz "Ich akzeptiere die Lizenz." "Weiter >" Willkommen Spielbrett \
     '^Spieler: (ROT|GRÜN)$' "Neues Spiel" "Systeminfo..." "Systeminformationen sind zurzeit nicht verfügbar" \
-    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines"
+    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines" Schließen
 play_in fr fr_FR.UTF-8 Licence "J’accepte la licence." "Suivant >" Bienvenue "Plateau de jeu" \
     '^Joueur : (ROUGE|VERT)$' Commencer "Infos système..." "Les informations système ne sont pas disponibles pour le moment" \
-    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales"
+    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales" Fermer
 echo "PASS"
