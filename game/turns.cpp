@@ -23,7 +23,6 @@ Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
     : m_board(board)
     , m_services(services)
     , m_current{PlayerColour::Red, std::move(storedRedStone)}
-    , m_caption(captionOf(PlayerColour::Red))
 {
 }
 
@@ -69,6 +68,5 @@ void Turns::showStoneOf(std::int16_t player)
     // The table's entry starts with the "/" that joins it to the program's folder.
     PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour).substr(1)));
     m_services.shared.m_currentPlayer = player;
-    m_caption = captionOf(colour);
     m_current = Stone{colour, std::move(picture)};
 }

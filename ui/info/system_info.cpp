@@ -56,5 +56,6 @@ void startSystemInfo(const InfoServices &services, const ProgramHooks &hooks)
     } catch (const std::exception &) {
         // Whatever went wrong, the user hears only that the tool is unavailable.
     }
+    //: Message box text, wraps, no fixed width
     hooks.showMessage(QCoreApplication::translate("StartSysInfo", "System Information Is Unavailable At This Time"));
 }
