@@ -2,13 +2,12 @@
 #include "display_failure.h"
 #include "process_setup.h"
 #include "program_identity.h"
+#include "program_language.h"
 #include "session_bus.h"
 #include "startup.h"
 #include "system_services.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -38,13 +37,8 @@ int main(int argc, char *argv[])
     runtimeFolder.reset();
     setUpProgramIdentity();
 
-    // The user's language, where there is a translation: Qt's own texts, then ours.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
-    QTranslator ourTexts;
-    if (ourTexts.load(QLocale(), QStringLiteral("zandrel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&ourTexts);
+    // The user's language, where we have a translation; English otherwise.
+    const ProgramLanguage language;
     setUpAppearance();
 
     // The program's files are found through its own folder, and only there and in the
@@ -65,7 +59,7 @@ int main(int argc, char *argv[])
     StartUp startUp(services.ownFiles, services.hooks, [&] {
         frame = std::make_unique<MainFrame>(services.forFrame());
         frame->load();
-    });
+    }, language.name());
     startUp.run();
     return app.exec();
 }

@@ -23,7 +23,6 @@ Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
     : m_board(board)
     , m_services(services)
     , m_current{PlayerColour::Red, std::move(storedRedStone)}
-    , m_caption(captionOf(PlayerColour::Red))
 {
 }
 
@@ -63,6 +62,5 @@ void Turns::showStoneOf(std::int16_t player)
     const PlayerColour colour = playerColour(player);
     PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour)));
     m_services.shared.m_currentPlayer = player;
-    m_caption = captionOf(colour);
     m_current = Stone{colour, std::move(picture)};
 }

@@ -7,11 +7,11 @@
 
 #include <string>
 
-// Whose turn it is, how many play, and the current stone with its caption.
+// Whose turn it is, how many play, and the current stone.
 class Turns
 {
 public:
-    // Starts with the stored red stone and RED's caption; the turn is the services' shared one.
+    // Starts with the stored red stone; the turn is the services' shared one.
     Turns(Board &board, BoardServices services, PictureHandle storedRedStone);
 
     // The board window has just been made: RED to play, two players, a clear board.
@@ -19,23 +19,22 @@ public:
     void setPlayerCount(int count);
     // Draws the first player from the clock's seconds, shows its stone, clears the board.
     // Throws PictureLoadError when the stone file cannot be loaded, and then changes
-    // nothing: the turn, the stone, its caption and the board stay as they were.
+    // nothing: the turn, the stone and the board stay as they were.
     void startGame();
     // Passes the turn on, wrapping to RED. Throws PictureLoadError like startGame, and
     // then leaves the turn where it was.
     void nextPlayer();
 
-    // The stone a click puts down: the picture shown now, with the colour it was shown for.
+    // The stone a click puts down: the picture shown now, with the colour it was shown for,
+    // which is the colour of the player whose turn it is.
     const Stone &currentStone() const { return m_current; }
-    const std::string &caption() const { return m_caption; }
 
 private:
     // Loads the player's stone; only once it is loaded does that player become the current
-    // one, with the stone and its caption.
+    // one, with the stone.
     void showStoneOf(std::int16_t player);
 
     Board &m_board;
     BoardServices m_services;
     Stone m_current;
-    std::string m_caption;
 };

@@ -43,24 +43,24 @@ private Q_SLOTS:
 void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile_data()
 {
     QTest::addColumn<int>("turns"); // "Get a Stone" pressed so often on a fresh board of four
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<PlayerColour>("colour");
     QTest::addColumn<QString>("file");
-    QTest::newRow("green") << 1 << "Player:   GREEN" << "/games/zandrel/stone3.bmp";
-    QTest::newRow("yellow") << 2 << "Player:   YELLOW" << "/games/zandrel/stone4.bmp";
-    QTest::newRow("blue") << 3 << "Player:   BLUE" << "/games/zandrel/stone5.bmp";
-    QTest::newRow("red again") << 4 << "Player:   RED" << "/games/zandrel/stone2.bmp";
+    QTest::newRow("green") << 1 << PlayerColour::Green << "/games/zandrel/stone3.bmp";
+    QTest::newRow("yellow") << 2 << PlayerColour::Yellow << "/games/zandrel/stone4.bmp";
+    QTest::newRow("blue") << 3 << PlayerColour::Blue << "/games/zandrel/stone5.bmp";
+    QTest::newRow("red again") << 4 << PlayerColour::Red << "/games/zandrel/stone2.bmp";
 }
 
 void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
 {
     QFETCH(int, turns);
-    QFETCH(QString, caption);
+    QFETCH(PlayerColour, colour);
     QFETCH(QString, file);
     Table table;
     table.turns.setPlayerCount(4);
     for (int turn = 0; turn < turns; ++turn)
         table.turns.nextPlayer();
-    QCOMPARE(QString::fromStdString(table.turns.caption()), caption);
+    QCOMPARE(table.turns.currentStone().colour, colour);
     QCOMPARE(QString::fromStdString(pathOf(table.turns.currentStone().picture)), file);
 }
 
@@ -79,7 +79,6 @@ void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
     QCOMPARE(table.shared.currentPlayer(), 1);
     QCOMPARE(table.shared.playerCount(), 2);
     QVERIFY(!table.board.stoneAt(5).has_value());
-    QCOMPARE(reopened.caption(), "Player:   RED");
     QCOMPARE(reopened.currentStone().colour, PlayerColour::Red);
     QCOMPARE(reopened.currentStone().picture, table.startStone);
     QVERIFY(table.pictures.loaded.empty());
@@ -130,7 +129,6 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     QCOMPARE(table.random.taken, drawsTaken);
     QCOMPARE(int(table.shared.currentPlayer()), first);
     QCOMPARE(table.turns.currentStone().colour, playerColour(first));
-    QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
     QCOMPARE(pathOf(table.turns.currentStone().picture), "/games/zandrel/" + std::string(stoneFileOf(playerColour(first))));
 }
 
@@ -164,7 +162,7 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
         table.turns.nextPlayer();
         QCOMPARE(int(table.shared.currentPlayer()), expected);
         QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
-        QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(expected))));
+        QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
     }
 }
 
@@ -177,7 +175,7 @@ void TurnsTest::loweringTheCountWhileBlueIsCurrentWrapsToRed()
     QCOMPARE(table.current(), PlayerColour::Blue);
     table.turns.setPlayerCount(2);
     QCOMPARE(table.current(), PlayerColour::Blue);
-    QCOMPARE(table.turns.caption(), "Player:   BLUE");
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
     table.turns.nextPlayer();
     QCOMPARE(table.current(), PlayerColour::Red);
 }
@@ -193,7 +191,7 @@ void TurnsTest::changingTheCountTouchesNothingElse()
         table.turns.setPlayerCount(count);
         QCOMPARE(table.shared.playerCount(), count);
         QCOMPARE(table.current(), PlayerColour::Green);
-        QCOMPARE(table.turns.caption(), "Player:   GREEN");
+        QCOMPARE(table.turns.currentStone().colour, PlayerColour::Green);
         QCOMPARE(table.turns.currentStone().picture, before.picture);
         QVERIFY(table.board.stoneAt(30).has_value());
     }
@@ -264,7 +262,6 @@ void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
     QVERIFY(thrown);
     QCOMPARE(table.current(), PlayerColour::Blue);
     QCOMPARE(table.shared.playerCount(), 4);
-    QCOMPARE(table.turns.caption(), "Player:   BLUE");
     QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
     QCOMPARE(table.turns.currentStone().picture, before.picture);
     QCOMPARE(table.board.stoneAt(9)->picture, before.picture);

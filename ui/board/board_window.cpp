@@ -34,6 +34,27 @@ OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text
     return option;
 }
 
+// Whose turn it is, over the board: a whole phrase for each colour, so that each language
+// can put it its own way. The blanks place the colour on the screen.
+QString captionOf(PlayerColour colour)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   RED");
+    case PlayerColour::Green:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   GREEN");
+    case PlayerColour::Yellow:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   YELLOW");
+    case PlayerColour::Blue:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   BLUE");
+    }
+    return {};
+}
+
 // The colour's word as a screen reader says it.
 QString colourWord(PlayerColour colour)
 {
@@ -144,11 +165,14 @@ BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services, storedRedStone())
     , m_shared(services.shared)
+    //: Menu item of the board window; the menu bar gives it room
     , m_directionsAction(new QAction(tr("Directions"), this))
+    //: Menu item of the board window: closes the board; the menu bar gives it room
     , m_exitAction(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
+    //: Title of the board window; no fixed width
     setWindowTitle(tr("Playing Board"));
     paintBackground(this, Colours::BoardBackground);
     buildControls();
@@ -176,7 +200,8 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
+    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), captionOf(m_turns.currentStone().colour), title});
+    //: Name of the game on the board: label, 145 x 25 px, 18 px bold
     m_boardTitle = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
                                Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -184,10 +209,13 @@ void BoardWindow::buildLabelsAndFrames()
     m_outline = new BoardOutline(this);
     m_outline->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
+    //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
     m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
 
+    //: Frame caption of the score pad: 233 px wide frame, 11 px
     m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
+    //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
     placeLabel(m_scoreGroup, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
     const std::array<QRect, PlayerColourCount> counterPlaces{
         Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
@@ -214,6 +242,7 @@ void BoardWindow::buildSpaces()
 
 void BoardWindow::buildTurnControls()
 {
+    //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
     m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
@@ -227,6 +256,7 @@ void BoardWindow::buildTurnControls()
             m_announcer->announce(newGameSentence(m_turns.currentStone().colour, m_shared.playerCount()));
         }
     });
+    //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
     m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
@@ -253,6 +283,7 @@ void BoardWindow::buildScoreButtons()
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
+        //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
         m_addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
@@ -262,6 +293,7 @@ void BoardWindow::buildScoreButtons()
             m_announcer->announce(m_counters[i]->accessibleName());
         });
     }
+    //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
     m_resetScoresButton = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
@@ -275,9 +307,13 @@ void BoardWindow::buildScoreButtons()
 
 void BoardWindow::buildPlayerCountOptions()
 {
+    //: Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px
     m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    //: Option: two players, 11 px; keep the digit
     m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    //: Option: three players, 11 px; keep the digit
     m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    //: Option: four players, 11 px; keep the digit
     m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
     m_twoPlayersOption->setChecked(true);
     for (OptionButton *option : {m_twoPlayersOption, m_threePlayersOption, m_fourPlayersOption})
@@ -354,6 +390,7 @@ bool BoardWindow::withStonePictures(Step step)
     try {
         step();
     } catch (const PictureLoadError &error) {
+        //: Message box text (wraps, no fixed width): %1 is the file name, %2 the reason
         Q_EMIT failed(tr("Cannot load the stone picture \"%1\": %2.")
                         .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
         return false;
@@ -365,7 +402,7 @@ bool BoardWindow::withStonePictures(Step step)
 void BoardWindow::showStone()
 {
     const Stone &stone = m_turns.currentStone();
-    const QString caption = QString::fromStdString(m_turns.caption());
+    const QString caption = captionOf(stone.colour);
     m_playerCaption->setText(caption);
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());

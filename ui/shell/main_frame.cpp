@@ -49,9 +49,13 @@ MainFrame::MainFrame(FrameServices services, QWidget *parent)
         connect(action, &QAction::triggered, this, handler);
         m_frameMenu.append(action);
     };
+    //: Menu item of the main window: opens the general information; the menu bar gives it room
     item("mnuHelp", tr("Help"), &MainFrame::openInformation);
+    //: Menu item of the main window: opens the board; the menu bar gives it room
     item("mnuStart", tr("Start"), &MainFrame::openBoard);
+    //: Menu item of the main window: opens the About box; the menu bar gives it room
     item("mnuabout", tr("About"), &MainFrame::openAboutBox);
+    //: Menu item of the main window: ends the program; the menu bar gives it room
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
     // F10 reaches the menu bar as Alt does, on Windows as on GNOME; a second F10 leaves it.
