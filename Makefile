@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+
 # Two commands on a fresh Debian 12 machine: `make run` plays, `make test` runs every test.
 # Each installs the Debian packages that are missing, configures build/ with a preset of
 # CMakePresets.json and builds: `make run` only the program and its data, `make test` the

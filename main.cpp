@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #include "appearance.h"
 #include "display_failure.h"
 #include "process_setup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The yardstick of the start-up benchmark: about the least a Qt 6 program with a main
 // window can show, a QMainWindow with a menu bar and one label, maximised.
 

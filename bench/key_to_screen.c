@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 /* Times a key from its sending to the screen's change, as the X server holds the screen:
  *     key_to_screen <x> <y> <program> [arguments...]
  * reads the root window's pixel at x,y, starts the program (xdotool sending the key),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 /* Preloaded into a program under valgrind: ends the process the moment it asks the X
  * server to map its first top-level window of real size, so that the count covers exec
  * to that request and nothing after it. Qt maps windows with xcb_map_window. */

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 /* Starts a program and times it to its main window, as the X server sees it:
  *     map_watch <program> [arguments...]
  * prints "<milliseconds from start to MapNotify> <resident kB one second later>".

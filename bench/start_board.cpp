@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // "Start" to a painted board, counted by callgrind: the frame is built as the program
 // builds it, and once it shows, instructions are collected from the menu's "Start" until
 // the new board window has been painted.

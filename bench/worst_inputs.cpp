@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The slowest single action that a stone file or an agreement text can cause, over the
 // files given: "Get a Stone" with the file as GREEN's stone, up to the board's next paint,
 // and the start of a first run with the file as license.txt, up to the agreement's first

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Any bytes at all, as the contents of agree.dat: the text they decode to and the answer's
 // first field read from them. Nothing may crash, hang or leak, and both keep their rules:
 // text without a wide byte-order mark is its UTF-8 exactly, or one character per byte;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Any bytes at all, as the contents of license.txt, made into the text the agreement
 // screen shows. Nothing may crash, hang or leak; no character of the file is lost, added
 // or moved; every line ends in CR LF; and a line is broken only where it is longer than

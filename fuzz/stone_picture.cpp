@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Any bytes at all, as the contents of a stone picture file, through the decoding every
 // stone goes through: the program's own checks and Qt's readers behind them. Nothing may
 // crash, hang, leak or hand back a picture beyond the limits; and the answer is always

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // What the text fuzz targets hold the readers to: a broken rule stops the run at once, so
 // libFuzzer keeps the input that broke it.
 #pragma once

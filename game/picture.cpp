@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #include "picture.h"
 
 PictureLoadError::PictureLoadError(std::string file, std::string reason)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # Renders the scalable icon to the PNG sizes that are installed beside it, 8 bits a channel
 # (the program carries the 48 and 64 pixel ones). Run it after changing the SVG:
 #   packaging/make_icons.sh        (ImageMagick reads the SVG with librsvg2-bin's rsvg-convert)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #include "readable_path.h"
 
 namespace {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+
 # The libraries see each other's headers only through what they link, so an include that
 # names a header by a path ("../shell/main_frame.h", "/abs/board_window.h", "ui/board/board_window.h")
 # would slip past that rule: every quoted include names a bare file.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+
 # Draws the pictures afresh and checks that the stored ones are exactly what the tool draws.
 #   cmake -DTOOL=<make_pictures> -DOUT=<scratch folder> -DSTORED="<name>=<path>;..." -P check_pictures.cmake
 file(REMOVE_RECURSE ${OUT})

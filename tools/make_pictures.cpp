@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Draws the program's pictures as 24-bit BMP files, so anyone can see how they were made
 // and make them again:  make_pictures <folder>
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Writes the pseudo-language: the English catalogue with every text made longer and
 // accented, for the tests alone (never shipped). A text a window shows unchanged under it
 // did not go through the catalogue; one that no longer fits names a tight box.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Writes the files made to cost the program time into a folder, for the benchmark and the
 // end-to-end tests:  make_slow_inputs <folder>
 // stones/ holds the stone files, agreements/ the agreement texts; each name says what the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The first run on the real program: the "License" screen, "Cancel" leaving the answer
 # as it was, acceptance bringing the frame and remembered for the next start. Then the
 # same from a folder the user may not write, run as an unprivileged user, where the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # "Next >" on the real program where the answer cannot be saved as usual, run by an
 # unprivileged user: agree.dat marked read-only (the answer is kept for the user alone);
 # neither the program's folder nor the user's home writable; and the disk full. Where it

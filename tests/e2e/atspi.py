@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 """Reads and drives a running program over the accessibility bus (AT-SPI), as a screen
 reader does. Nothing here depends on the window system: the same steps serve on X11 and
 on Wayland.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # Broken agreement files beside the real program, run by an unprivileged user. Each case
 # breaks agree.dat or license.txt in a fresh copy of the program's folder and starts the
 # program: it either goes on as usual (the frame, or the License screen, whose "Cancel"

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # A few stone files broken beside the real program: "Get a Stone" loads GREEN's
 # stone3.bmp, and the program shows a message box titled "Zandrel", whatever is wrong with
 # the file, after which it goes on. The message's text, and the game left as it was, are

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # Plays a few moves on the real program in a real X server: the menu's "Start", "Start
 # Game", "Get a Stone", three spaces and "Add" under red; reads the board back from the
 # screen; leaves through the menus and expects a clean exit.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The board at twice the size (QT_SCALE_FACTOR=2): the layout doubles, a stone keeps its
 # logical size (so twice as many screen pixels), and clicks land on the space under them.
 #   board_hidpi.sh <build folder>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Writes where the program's controls sit, for the end-to-end scripts to click and read
 // back: one line a control, "<window> <control> <x> <y> <width> <height>", in logical
 // pixels from the top-left of its window's client area. The windows are built by the

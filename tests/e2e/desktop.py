@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 """The end-to-end tests' desktop: an X server of the test's own with a window manager, a
 throwaway copy of the program's folder, clicks on the program's controls and menu items
 found by their objectNames, and pixels read back from the screen.

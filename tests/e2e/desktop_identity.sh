@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # What a dock or task bar reads from the program's windows on X11: each top-level window's
 # class (WM_CLASS) is the one the desktop entry names as StartupWMClass, so the windows are
 # grouped under their launcher, and its icon (_NET_WM_ICON) is the program's own copy of the

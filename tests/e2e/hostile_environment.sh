@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The real program in a hostile environment, a row per kind of trouble, each on a fresh
 # copy of the program's folder: a folder named in bytes that are not UTF-8; a named pipe
 # swapped in and out under a file's name while the program starts and while "Get a Stone"

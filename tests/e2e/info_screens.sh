@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The information screens on the real program in a real X server: "About" from the menu
 # replaces the welcome screen with the About box, whose "System Info..." starts a stub
 # hardinfo found first on PATH and whose "OK" brings the welcome screen back; "Help" shows

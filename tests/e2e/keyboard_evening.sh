@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # A whole evening by keyboard on the real program, read back over the accessibility bus
 # and from the screen: the option groups of the agreement and of the board, each one Tab
 # stop entered at its chosen option, whose arrows move and choose; the focus given back to

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # A keyboard player on the real program, read back over the accessibility bus as a screen
 # reader reads it: the agreement accepted with Tab, Space, Tab, Enter; F10 to the menu; Tab
 # to the information screen's link and Enter (a stub xdg-open records the address); the

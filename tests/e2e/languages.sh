@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The real program in German and in French, as a player whose desktop speaks that language
 # starts it: the agreement (its title, options and buttons, and the agreement text of that
 # language beside the program), a game on the board (its title and whose turn it is), the

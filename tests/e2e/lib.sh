@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+
 # Shared steps of the end-to-end tests, for the scripts that stay in the shell: each
 # e2e_<step> runs that step of desktop.py (beside this file), which says what it does.
 # Here is only what must happen in the test's own shell: its variables, the programs it

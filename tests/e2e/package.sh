@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # Builds the Debian package as `make package` does and checks it with lintian; installs it
 # on this machine, plays the installed program as an unprivileged user started from the
 # desktop entry (licence, board, one stone) and checks the window's class and icon; then

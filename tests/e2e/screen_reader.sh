@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # What a blind player hears: the real program played from the keyboard under Debian's
 # Orca screen reader, on an X server and accessibility bus of the test's own. Orca must
 # say the agreement's window and its options, the menu items F10 reaches, the space the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Makes two names in a folder trade places again and again, as fast as it can, until it is
 // killed: the file under either name is now one, now the other.
 //     swap_names <path> <other path>

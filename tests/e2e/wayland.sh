@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
 # The real program on Wayland itself, with no X server anywhere: weston's headless
 # compositor, the program on Qt's Wayland platform, driven over the accessibility bus as
 # nothing like xdotool exists there. First, with no compositor to reach, one line and

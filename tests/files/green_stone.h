@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #pragma once
 
 // GREEN's stone file, data/stone3.bmp, and the same picture in other forms and damaged.

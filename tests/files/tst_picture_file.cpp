@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // A stone file's bytes, decoded or refused: every format a stone may come in, every way a
 // file can be damaged or too large, and files within the size limit whose decoding would
 // take seconds (made by tools/slow_inputs), told by their structure and refused with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #include "folder_places.h"
 #include "mode_bits.h"
 #include "readable_path.h"

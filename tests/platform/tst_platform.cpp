@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The platform's own services, against real files, processes and PATH.
 #include "link_opener.h"
 #include "process_starter.h"

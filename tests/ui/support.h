@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #pragma once
 
 // What the window tests share (the zandrel_test_support library): fake services for a

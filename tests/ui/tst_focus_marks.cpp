@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Focus marks wait for the keyboard: a mouse player sees no mark at all, and after the
 // first key in a window the mark follows the focus there.
 #include "support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // What a screen reader finds and hears: the roles of the windows and of the board's
 // pictures, a space's "Press" action, the links, and the changes announced as they happen.
 #include "support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #pragma once
 
 // The frame's multiple-document area and the holders of its windows, as a screen reader

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // Stone files through the frame: pressing "Get a Stone" shows GREEN's stone from
 // stone3.bmp, or a message that names the file and the reason, after which the game goes
 // on as it was before the button was pressed. What each file's bytes give is

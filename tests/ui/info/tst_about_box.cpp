@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The About box: its layout and look, what it shows, its keys, its place among the
 // frame's windows and its "System Info..." button on the real platform.
 #include "appearance.h"

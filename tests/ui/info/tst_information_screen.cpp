@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The general information screen: its layout, its link and its "Exit".
 #include "appearance.h"
 #include "colours.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The links of the information screen and the About box, clicked in the frame with the
 // desktop's real link opener: the address goes on exactly as the link shows it.
 #include "appearance.h"

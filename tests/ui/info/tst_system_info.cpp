@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 // The About box's "System Info...": the first tool PATH finds is started, or the user is
 // told there is none, over a PATH of stub programs and a starter that can be told to fail.
 #include "info_fakes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
 #include "appearance.h"
 #include "colours.h"
 #include "agreement_window.h"
