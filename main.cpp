@@ -59,10 +59,13 @@ int main(int argc, char *argv[])
 
     // The frame is made only once the agreement step lets the run go on.
     std::unique_ptr<MainFrame> frame;
-    StartUp startUp(services.ownFiles, services.hooks, [&] {
-        frame = std::make_unique<MainFrame>(services.forFrame());
-        frame->load();
-    }, language.name());
+    StartUp startUp(
+            services.ownFiles, services.hooks,
+            [&] {
+                frame = std::make_unique<MainFrame>(services.forFrame());
+                frame->load();
+            },
+            language.name());
     startUp.run();
     return app.exec();
 }

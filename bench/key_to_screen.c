@@ -30,7 +30,9 @@ static double seconds(void)
 static long pixel(xcb_connection_t *x, xcb_window_t root, int px, int py)
 {
     xcb_get_image_reply_t *image = xcb_get_image_reply(
-        x, xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, (int16_t)px, (int16_t)py, 1, 1, ~0u), NULL);
+            x,
+            xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, (int16_t)px, (int16_t)py, 1, 1, ~0u),
+            NULL);
     if (!image)
         return -1;
     long value = 0;
@@ -75,7 +77,8 @@ int main(int argc, char **argv)
     waitpid(sender, &status, 0);
     xcb_disconnect(x);
     if (seen < 0) {
-        fprintf(stderr, "key_to_screen: the pixel at %d,%d did not change within %d s\n", px, py, GiveUpSeconds);
+        fprintf(stderr, "key_to_screen: the pixel at %d,%d did not change within %d s\n", px, py,
+                GiveUpSeconds);
         return 1;
     }
     printf("%.1f\n", (seen - start) * 1000.0);

@@ -15,7 +15,8 @@ enum { RealSize = 64 };
 static int is_main_window(xcb_connection_t *c, xcb_window_t window)
 {
     xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), NULL);
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
+    xcb_get_geometry_reply_t *geometry
+            = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
     const int top_level = tree && tree->parent == tree->root;
     const int real_size = geometry && geometry->width >= RealSize && geometry->height >= RealSize;
     free(tree);

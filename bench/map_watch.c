@@ -28,7 +28,8 @@ static void give_up(int signal_number)
 {
     (void)signal_number;
     static const char message[] = "map_watch: no window was mapped in time\n";
-    if (write(2, message, sizeof message - 1) < 0) { /* nothing more to do */ }
+    if (write(2, message, sizeof message - 1) < 0) { /* nothing more to do */
+    }
     if (child > 0)
         kill(child, SIGKILL);
     _exit(2);
@@ -59,7 +60,8 @@ static long resident_kb(pid_t pid)
 
 static int real_size(xcb_connection_t *c, xcb_window_t window)
 {
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
+    xcb_get_geometry_reply_t *geometry
+            = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), NULL);
     const int real = geometry && geometry->width >= RealSize && geometry->height >= RealSize;
     free(geometry);
     return real;
@@ -78,7 +80,8 @@ int main(int argc, char **argv)
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_generic_error_t *error = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
+    xcb_generic_error_t *error = xcb_request_check(
+            c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask));
     if (error) {
         fprintf(stderr, "map_watch: cannot listen on the root window\n");
         return 2;

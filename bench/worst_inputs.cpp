@@ -10,8 +10,8 @@
 // Prints one line for each kind: its slowest file, and that file's milliseconds.
 
 #include "appearance.h"
-#include "folder_files.h"
 #include "board_window.h"
+#include "folder_files.h"
 #include "image_picture.h"
 #include "main_frame.h"
 #include "startup.h"
@@ -39,7 +39,11 @@ namespace {
 class PaintWatch final : public QObject
 {
 public:
-    explicit PaintWatch(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
+    explicit PaintWatch(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
     bool painted = false;
 
@@ -95,7 +99,9 @@ double timeStone(const QString &program, const QByteArray &bytes)
     MainFrame frame(services.forFrame());
     frame.load();
     ChildWindow *board = frame.openBoard();
-    waitFor([&] { return board->isVisible() && frame.windowHandle() && frame.windowHandle()->isExposed(); });
+    waitFor([&] {
+        return board->isVisible() && frame.windowHandle() && frame.windowHandle()->isExposed();
+    });
     QCoreApplication::processEvents();
     auto *button = board->findChild<QAbstractButton *>(QStringLiteral("Command2"));
 
@@ -117,7 +123,9 @@ double timeAgreement(const QByteArray &bytes)
     put(folder.filePath(QStringLiteral("license.txt")), bytes);
     FolderFiles files = filesIn(folder);
     bool refused = false;
-    StartUp startUp(files, {[](const QString &) {}, [&](const QString &) { refused = true; }, [](int) {}}, [] {});
+    StartUp startUp(files,
+                    {[](const QString &) {}, [&](const QString &) { refused = true; }, [](int) {}},
+                    [] {});
 
     PaintWatch watch(QStringLiteral("qt_scrollarea_viewport"));
     QElapsedTimer timer;
@@ -134,7 +142,8 @@ double median(std::vector<double> values)
 }
 
 // Times every file once, the slowest three again `runs` times; prints the slowest.
-void report(const char *kind, const QStringList &files, int runs, const std::function<double(const QString &)> &time)
+void report(const char *kind, const QStringList &files, int runs,
+            const std::function<double(const QString &)> &time)
 {
     std::vector<std::pair<double, QString>> once;
     for (const QString &file : files)
@@ -151,7 +160,8 @@ void report(const char *kind, const QStringList &files, int runs, const std::fun
             worstFile = once[i].second;
         }
     }
-    std::printf("%s %d %.1f %s\n", kind, int(files.size()), worst, qPrintable(QDir(worstFile).dirName()));
+    std::printf("%s %d %.1f %s\n", kind, int(files.size()), worst,
+                qPrintable(QDir(worstFile).dirName()));
     std::fflush(stdout);
 }
 
@@ -165,7 +175,9 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: worst_inputs <program folder> <runs> stones <file>... agreements <file>...\n");
+        std::fprintf(stderr,
+                     "usage: worst_inputs <program folder> <runs> stones <file>... agreements "
+                     "<file>...\n");
         return 2;
     }
     const QString program = arguments[1];
@@ -178,7 +190,8 @@ int main(int argc, char *argv[])
         else if (!kind.isEmpty())
             files[kind] << argument;
     }
-    report("stone", files["stones"], runs, [&](const QString &file) { return timeStone(program, contentOf(file, false)); });
+    report("stone", files["stones"], runs,
+           [&](const QString &file) { return timeStone(program, contentOf(file, false)); });
     // The agreement fuzzer's inputs start with a byte of their own, not part of the file.
     report("agreement", files["agreements"], runs, [&](const QString &file) {
         return timeAgreement(contentOf(file, file.contains(QLatin1String("/license_text/"))));

@@ -15,10 +15,10 @@ namespace {
 // Windows-1252 differs from Latin-1 only in 0x80 to 0x9F. Its five unassigned bytes keep
 // their Latin-1 control characters, as Windows itself maps them.
 constexpr std::array<char16_t, 32> windows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
 QString fromWindows1252(QByteArrayView bytes)
@@ -71,7 +71,8 @@ QString AgreementFiles::decodeText(QByteArrayView bytes)
 {
     // Only a byte-order mark tells UTF-16 or UTF-32 from 8-bit text; broken sequences in
     // them become replacement characters.
-    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    const std::optional<QStringConverter::Encoding> marked
+            = QStringConverter::encodingForData(bytes);
     if (marked && *marked != QStringConverter::Utf8) {
         QStringDecoder wide(*marked, QStringConverter::Flag::Stateless);
         return wide(bytes);
@@ -118,7 +119,8 @@ QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLengt
             ++end;
         appendLine(lines, QStringView(text).mid(start, end - start), maxLineLength);
         // CR LF is one line end; a lone CR or a lone LF is one too.
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size()
+            && text[end + 1] == u'\n')
             ++end;
         start = end + 1;
     }
@@ -128,19 +130,23 @@ QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLengt
 QString AgreementFiles::textBoxProblem(const QString &text)
 {
     if (text.count(u"\r\n") > AgreementLimits::MaxLines) {
-        return QCoreApplication::translate("AgreementFiles", "it has more than %1 lines, the most an agreement text may have")
-            .arg(AgreementLimits::MaxLines);
+        return QCoreApplication::translate(
+                       "AgreementFiles",
+                       "it has more than %1 lines, the most an agreement text may have")
+                .arg(AgreementLimits::MaxLines);
     }
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
     for (qsizetype end = characters.toNextBoundary(); end >= 0; end = characters.toNextBoundary()) {
         // Quick for the usual character of one or two code units.
         if (end - start > AgreementLimits::MaxCharacterParts
-            && QStringView(text).sliced(start, end - start).toUcs4().size() > AgreementLimits::MaxCharacterParts) {
-            return QCoreApplication::translate("AgreementFiles",
-                                               "a character in it is made of more than %1 parts (a letter with its "
-                                               "marks and joiners), the most one character may have")
-                .arg(AgreementLimits::MaxCharacterParts);
+            && QStringView(text).sliced(start, end - start).toUcs4().size()
+                    > AgreementLimits::MaxCharacterParts) {
+            return QCoreApplication::translate(
+                           "AgreementFiles",
+                           "a character in it is made of more than %1 parts (a letter with its "
+                           "marks and joiners), the most one character may have")
+                    .arg(AgreementLimits::MaxCharacterParts);
         }
         start = end;
     }

@@ -25,9 +25,9 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
 QString tooLarge(std::int64_t width, std::int64_t height)
 {
     return PictureFile::tr("its header says %1 x %2 pixels, more than the %3 x %3 a picture may be")
-        .arg(width)
-        .arg(height)
-        .arg(PictureLimits::MaxSide);
+            .arg(width)
+            .arg(height)
+            .arg(PictureLimits::MaxSide);
 }
 
 QString cutShort()
@@ -96,7 +96,8 @@ QString bmpProblem(std::string_view bytes)
         return cutShort();
 
     const std::string_view data = bytes.substr(dataOffset);
-    constexpr std::uint32_t Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3, AlphaBitFields = 6;
+    constexpr std::uint32_t Plain = 0, RunLength8 = 1, RunLength4 = 2, BitFields = 3,
+                            AlphaBitFields = 6;
     switch (compression) {
     case Plain:
     case BitFields:
@@ -119,7 +120,9 @@ QString bmpProblem(std::string_view bytes)
 // hand back what they got from a cut-short file, filled out with grey or black.
 QString endMarkProblem(std::string_view bytes, std::string_view end)
 {
-    return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end ? QString() : cutShort();
+    return bytes.size() >= end.size() && bytes.substr(bytes.size() - end.size()) == end
+            ? QString()
+            : cutShort();
 }
 
 // A PNG is a run of chunks, each its length, type, data and check, up to the IEND chunk.
@@ -159,7 +162,8 @@ const char *qtFormatName(PictureFormat format)
 
 bool withinLimits(QSize size)
 {
-    return size.width() <= PictureLimits::MaxSide && std::abs(size.height()) <= PictureLimits::MaxSide;
+    return size.width() <= PictureLimits::MaxSide
+            && std::abs(size.height()) <= PictureLimits::MaxSide;
 }
 
 } // namespace
@@ -206,7 +210,9 @@ DecodedPicture decodePicture(const QByteArray &bytes)
     if (bytes.isEmpty())
         return {{}, PictureFile::tr("the file is empty")};
     if (bytes.size() > PictureLimits::MaxFileBytes)
-        return {{}, PictureFile::tr("it is larger than %1 bytes, the most a picture file may be").arg(PictureLimits::MaxFileBytes)};
+        return {{},
+                PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
+                        .arg(PictureLimits::MaxFileBytes)};
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
         return {{}, PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};

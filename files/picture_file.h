@@ -40,7 +40,8 @@ QString pictureBytesProblem(std::string_view bytes);
 
 // A picture decoded from a whole file's bytes, or why it could not be: exactly one of
 // the two is set.
-struct DecodedPicture {
+struct DecodedPicture
+{
     QImage image;
     QString problem;
 };

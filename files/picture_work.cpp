@@ -96,7 +96,8 @@ std::size_t packedStart(std::string_view type, std::string_view data)
     if (type != "iTXt" || !byteIs(data, name + 1, 1))
         return std::string_view::npos;
     const std::size_t language = data.find('\0', name + 3);
-    const std::size_t translated = language == std::string_view::npos ? language : data.find('\0', language + 1);
+    const std::size_t translated
+            = language == std::string_view::npos ? language : data.find('\0', language + 1);
     return translated == std::string_view::npos ? translated : translated + 1;
 }
 
@@ -124,7 +125,7 @@ QString jpegWorkProblem(std::string_view bytes)
             continue; // marks without a segment
         if (++segments > PictureLimits::MaxJpegSegments) {
             return PictureFile::tr("it has more than %1 marked segments, the most a JPEG may have")
-                .arg(PictureLimits::MaxJpegSegments);
+                    .arg(PictureLimits::MaxJpegSegments);
         }
         if (at + 2 > bytes.size())
             break;
@@ -132,7 +133,7 @@ QString jpegWorkProblem(std::string_view bytes)
         if (code == 0xDA) { // start of scan
             if (++scans > PictureLimits::MaxJpegScans) {
                 return PictureFile::tr("it has more than %1 scans, the most a JPEG may have")
-                    .arg(PictureLimits::MaxJpegScans);
+                        .arg(PictureLimits::MaxJpegScans);
             }
             at = afterCodedData(bytes, at);
         }
@@ -142,9 +143,10 @@ QString jpegWorkProblem(std::string_view bytes)
 
 QString pngWorkProblem(std::string_view bytes)
 {
-    const QString tooMuch =
-        PictureFile::tr("its packed data unpacks to more than %1 bytes, the most a PNG may hold")
-            .arg(PictureLimits::MaxPngUnpackedBytes);
+    const QString tooMuch
+            = PictureFile::tr(
+                      "its packed data unpacks to more than %1 bytes, the most a PNG may hold")
+                      .arg(PictureLimits::MaxPngUnpackedBytes);
     std::int64_t unpacked = 0;
     UnpackedCount picture; // the image data, one stream across all its chunks
     for (std::size_t at = 8; at + 12 <= bytes.size();) {
@@ -163,7 +165,8 @@ QString pngWorkProblem(std::string_view bytes)
         if (start >= data.size())
             continue;
         UnpackedCount text;
-        if (!text.feed(data.substr(start), PictureLimits::MaxPngUnpackedBytes - unpacked - picture.count()))
+        if (!text.feed(data.substr(start),
+                       PictureLimits::MaxPngUnpackedBytes - unpacked - picture.count()))
             return tooMuch;
         unpacked += text.count();
     }

@@ -24,7 +24,8 @@ using FuzzRules::require;
 
 void checkText(QByteArrayView bytes, const QString &text)
 {
-    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    const std::optional<QStringConverter::Encoding> marked
+            = QStringConverter::encodingForData(bytes);
     if (marked && *marked != QStringConverter::Utf8)
         return; // UTF-16 or UTF-32: whatever the decoder makes of it
     const QByteArrayView unmarked = marked ? bytes.sliced(3) : bytes;
@@ -41,7 +42,8 @@ void checkText(QByteArrayView bytes, const QString &text)
 
 void checkField(const QString &text, const std::optional<QString> &field)
 {
-    const bool nothing = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isBlank(c) || isLineEnd(c); });
+    const bool nothing = std::all_of(text.cbegin(), text.cend(),
+                                     [](QChar c) { return isBlank(c) || isLineEnd(c); });
     require(field.has_value() != nothing);
     if (!field)
         return;

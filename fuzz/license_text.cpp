@@ -45,9 +45,10 @@ void checkLine(QStringView line, QStringView &shown, qsizetype limit)
             require(rest.size() > limit);
             const qsizetype half = limit / 2;
             const bool afterBlank = piece.size() > half && isBlank(piece.back())
-                                    && !hasBlank(rest.sliced(piece.size(), limit - piece.size()));
+                    && !hasBlank(rest.sliced(piece.size(), limit - piece.size()));
             const bool noBlank = !hasBlank(rest.sliced(half, limit - half));
-            const bool pairAtLimit = rest[limit - 1].isHighSurrogate() && rest[limit].isLowSurrogate();
+            const bool pairAtLimit
+                    = rest[limit - 1].isHighSurrogate() && rest[limit].isLowSurrogate();
             const bool atLimit = noBlank && piece.size() == limit && !pairAtLimit;
             const bool beforePair = noBlank && piece.size() == limit - 1 && pairAtLimit;
             require(afterBlank || atLimit || beforePair);

@@ -10,7 +10,8 @@
 
 constexpr int SpaceCount = 72;
 
-struct Cell {
+struct Cell
+{
     int row;
     int column;
 

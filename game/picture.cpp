@@ -7,5 +7,4 @@ PictureLoadError::PictureLoadError(std::string file, std::string reason)
     : std::runtime_error(file + ": " + reason)
     , m_file(std::move(file))
     , m_reason(std::move(reason))
-{
-}
+{ }

@@ -10,10 +10,10 @@ namespace {
 
 // Player n uses stone file n + 1.
 constexpr std::array<std::string_view, PlayerColourCount> stoneFiles{
-    "stone2.bmp",
-    "stone3.bmp",
-    "stone4.bmp",
-    "stone5.bmp",
+        "stone2.bmp",
+        "stone3.bmp",
+        "stone4.bmp",
+        "stone5.bmp",
 };
 
 } // namespace

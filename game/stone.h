@@ -7,7 +7,8 @@
 #include "player_colour.h"
 
 // A stone: the picture shown for a player, and that player's colour.
-struct Stone {
+struct Stone
+{
     PlayerColour colour;
     PictureHandle picture;
 };

@@ -11,7 +11,7 @@ class TurnState
 {
 public:
     std::int16_t currentPlayer() const { return m_currentPlayer; } // 1 to 4
-    int playerCount() const { return m_playerCount; }              // 2, 3 or 4
+    int playerCount() const { return m_playerCount; } // 2, 3 or 4
 
 private:
     friend class Turns;

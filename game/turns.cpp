@@ -26,8 +26,7 @@ Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
     : m_board(board)
     , m_services(services)
     , m_current{PlayerColour::Red, std::move(storedRedStone)}
-{
-}
+{ }
 
 void Turns::openBoard()
 {
@@ -56,7 +55,8 @@ void Turns::startGame()
 void Turns::nextPlayer()
 {
     const TurnState &shared = m_services.shared;
-    const auto next = static_cast<std::int16_t>(shared.currentPlayer() + 1 > shared.playerCount() ? 1 : shared.currentPlayer() + 1);
+    const auto next = static_cast<std::int16_t>(
+            shared.currentPlayer() + 1 > shared.playerCount() ? 1 : shared.currentPlayer() + 1);
     showStoneOf(next);
 }
 

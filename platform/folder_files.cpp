@@ -12,9 +12,9 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -49,7 +49,9 @@ QString kindProblem(const struct stat &info)
 class Descriptor
 {
 public:
-    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    explicit Descriptor(int descriptor)
+        : m_descriptor(descriptor)
+    { }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     ~Descriptor()
@@ -73,7 +75,8 @@ int writeAll(int descriptor, const QByteArray &bytes)
 {
     qsizetype written = 0;
     while (written < bytes.size()) {
-        const ssize_t now = ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
+        const ssize_t now = ::write(descriptor, bytes.constData() + written,
+                                    std::size_t(bytes.size() - written));
         if (now < 0 && errno == EINTR)
             continue;
         if (now <= 0)
@@ -127,7 +130,8 @@ std::optional<pid_t> writerOfTemporary(const QByteArray &entry, const QByteArray
 
 OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit)
 {
-    struct stat info{};
+    struct stat info
+    { };
     if (fstat(descriptor, &info) != 0)
         return {{}, systemReason(errno)};
     if (const QString problem = kindProblem(info); !problem.isEmpty())
@@ -138,7 +142,8 @@ OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit)
     result.bytes.resize(limit + 1);
     qsizetype got = 0;
     while (got < result.bytes.size()) {
-        const ssize_t now = ::read(descriptor, result.bytes.data() + got, std::size_t(result.bytes.size() - got));
+        const ssize_t now = ::read(descriptor, result.bytes.data() + got,
+                                   std::size_t(result.bytes.size() - got));
         if (now < 0 && errno == EINTR)
             continue;
         if (now < 0)
@@ -169,8 +174,7 @@ OpenFolder::OpenFolder(OpenFolder &&other) noexcept
     : m_descriptor(std::exchange(other.m_descriptor, -1))
     , m_error(other.m_error)
     , m_path(std::move(other.m_path))
-{
-}
+{ }
 
 OpenFolder &OpenFolder::operator=(OpenFolder &&other) noexcept
 {
@@ -190,8 +194,7 @@ FolderFiles::FolderFiles(OpenFolder program, QByteArray userFolder, Identity who
     : m_program(std::move(program))
     , m_userFolder(std::move(userFolder))
     , m_who(std::move(who))
-{
-}
+{ }
 
 bool FolderFiles::hasFolder(Folder folder) const
 {
@@ -218,7 +221,8 @@ bool FolderFiles::exists(Folder folder, const QString &name) const
 {
     OpenFolder held;
     const int dir = descriptorOf(folder, held);
-    struct stat info{};
+    struct stat info
+    { };
     return dir >= 0 && fstatat(dir, QFile::encodeName(name).constData(), &info, 0) == 0;
 }
 
@@ -234,10 +238,12 @@ OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limi
     // What is plainly not an ordinary file is refused unopened. The check is made again on
     // the opened file, which is what is read, whatever has been put under its name meanwhile;
     // nothing waits on the opening.
-    struct stat info{};
+    struct stat info
+    { };
     if (fstatat(dir, file.constData(), &info, 0) == 0 && !kindProblem(info).isEmpty())
         return {{}, kindProblem(info)};
-    const Descriptor opened(openat(dir, file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const Descriptor opened(
+            openat(dir, file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (opened.get() < 0)
         return {{}, errno == ENOENT ? missing : systemReason(errno)};
     return readOrdinaryFile(opened.get(), limit);
@@ -246,22 +252,27 @@ OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limi
 QString FolderFiles::replace(Folder folder, const QString &name, const QByteArray &bytes)
 {
     QString error;
-    const QList<QByteArray> made = folder == Folder::User ? makeUserFolder(error) : QList<QByteArray>();
-    struct stat checked{};
+    const QList<QByteArray> made
+            = folder == Folder::User ? makeUserFolder(error) : QList<QByteArray>();
+    struct stat checked
+    { };
     if (error.isEmpty() && folder == Folder::User)
         error = userFolderProblem(checked);
     if (error.isEmpty()) {
         OpenFolder held;
         const int dir = descriptorOf(folder, held);
-        struct stat opened{};
+        struct stat opened
+        { };
         // Something else may have been put in the folder's place since it was looked at.
         const bool swapped = dir >= 0 && folder == Folder::User
-            && (fstat(dir, &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino);
+                && (fstat(dir, &opened) != 0 || opened.st_dev != checked.st_dev
+                    || opened.st_ino != checked.st_ino);
         if (swapped)
             error = OwnFiles::tr("the folder \"%1\" changed while it was written")
-                        .arg(readablePath(m_userFolder));
+                            .arg(readablePath(m_userFolder));
         else if (dir >= 0)
-            error = replaceIn(dir, QFile::encodeName(name), bytes, folder == Folder::User ? 0600 : 0644);
+            error = replaceIn(dir, QFile::encodeName(name), bytes,
+                              folder == Folder::User ? 0600 : 0644);
         else if (held.error())
             error = systemReason(held.error());
         else
@@ -272,16 +283,19 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
     return error;
 }
 
-QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode) const
+QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes,
+                               mode_t newMode) const
 {
     // Read-only is judged by the mode bits as they apply to this user, root included: the
     // system would let root write anything.
-    struct stat info{};
+    struct stat info
+    { };
     if (fstat(folder, &info) != 0)
         return systemReason(errno);
     if (!modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who))
         return OwnFiles::tr("its folder is marked read-only");
-    struct stat old{};
+    struct stat old
+    { };
     const bool replacing = fstatat(folder, name.constData(), &old, 0) == 0 && S_ISREG(old.st_mode);
     if (replacing && !modeLetsWriteFile(old.st_mode, old.st_uid, old.st_gid, m_who))
         return OwnFiles::tr("it is marked read-only");
@@ -297,7 +311,8 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         temporary = temporaryName(name);
         cleanup.track(temporary);
-        descriptor = openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        descriptor = openat(folder, temporary.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         openError = errno;
         if (descriptor < 0) {
             cleanup.forget();
@@ -333,11 +348,12 @@ QString FolderFiles::userFolderProblem(struct stat &info) const
     if (lstat(m_userFolder.constData(), &info) != 0)
         return systemReason(errno);
     if (S_ISLNK(info.st_mode)) {
-        struct stat target{};
+        struct stat target
+        { };
         if (stat(m_userFolder.constData(), &target) != 0 && errno == ENOENT)
             return OwnFiles::tr("\"%1\" is a link to something that does not exist").arg(folder);
         return OwnFiles::tr("\"%1\" is a link to another place, not a folder of the user's own")
-            .arg(folder);
+                .arg(folder);
     }
     if (!S_ISDIR(info.st_mode))
         return OwnFiles::tr("\"%1\" is not a folder").arg(folder);
@@ -353,7 +369,8 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
     // From the deepest folder that is there down to the data folder, each new one for the
     // user alone, as the XDG rules ask, whatever the umask.
     QList<QByteArray> missing;
-    struct stat info{};
+    struct stat info
+    { };
     QByteArray path = m_userFolder;
     while (path.size() > 1 && stat(path.constData(), &info) != 0 && errno == ENOENT) {
         missing.prepend(path);
@@ -380,19 +397,20 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
         const int mkdirError = errno;
         // Another copy of the program may have made it a moment ago: a folder of the
         // user's own is as good as one made here.
-        struct stat there{};
+        struct stat there
+        { };
         if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISDIR(there.st_mode)
             && there.st_uid == m_who.user)
             continue;
         if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISLNK(there.st_mode)
             && stat(folder.constData(), &there) != 0) {
             error = OwnFiles::tr("\"%1\" is a link to something that does not exist")
-                        .arg(readablePath(folder));
+                            .arg(readablePath(folder));
             break;
         }
-        error = mkdirError == EEXIST ? OwnFiles::tr("\"%1\" is not a folder of the user's own")
-                                           .arg(readablePath(folder))
-                                     : systemReason(mkdirError);
+        error = mkdirError == EEXIST
+                ? OwnFiles::tr("\"%1\" is not a folder of the user's own").arg(readablePath(folder))
+                : systemReason(mkdirError);
         break;
     }
     if (!error.isEmpty()) {
@@ -417,9 +435,10 @@ void FolderFiles::removeLeftoverSaves(const QString &name) const
                 continue;
             // Plainly ours: an ordinary file of this user's, whose writer is gone (a
             // process of that number, this one included, is not writing it now).
-            struct stat info{};
-            if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-                || info.st_uid != m_who.user)
+            struct stat info
+            { };
+            if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0
+                || !S_ISREG(info.st_mode) || info.st_uid != m_who.user)
                 continue;
             if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH))
                 unlinkat(dirfd(entries), entry->d_name, 0);
@@ -427,12 +446,14 @@ void FolderFiles::removeLeftoverSaves(const QString &name) const
         closedir(entries);
     };
     if (m_program.isOpen()) {
-        const int listable = openat(m_program.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int listable
+                = openat(m_program.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (listable >= 0)
             removeIn(listable);
     }
     if (!m_userFolder.isEmpty()) {
-        const int listable = ::open(m_userFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int listable
+                = ::open(m_userFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (listable >= 0)
             removeIn(listable);
     }

@@ -83,15 +83,17 @@ QByteArray programFolder(QString &error)
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
-            error = QCoreApplication::translate("ProgramFolder", "the system does not tell where the program is: %1")
-                        .arg(systemReason(errno));
+            error = QCoreApplication::translate("ProgramFolder",
+                                                "the system does not tell where the program is: %1")
+                            .arg(systemReason(errno));
             return {};
         }
         if (std::size_t(length) < buffer.size()) {
             const QByteArray file(buffer.data(), length);
             const qsizetype slash = file.lastIndexOf('/');
             if (slash < 0) {
-                error = QCoreApplication::translate("ProgramFolder", "the system does not tell where the program is");
+                error = QCoreApplication::translate(
+                        "ProgramFolder", "the system does not tell where the program is");
                 return {};
             }
             return slash == 0 ? QByteArray("/") : file.left(slash);

@@ -10,9 +10,10 @@
 #include <optional>
 
 // What the user's data folder is chosen from: the environment as the program found it.
-struct DataFolderEnvironment {
+struct DataFolderEnvironment
+{
     std::optional<QByteArray> xdgDataHome; // XDG_DATA_HOME, when it is set
-    std::optional<QByteArray> home;        // HOME, when it is set
+    std::optional<QByteArray> home; // HOME, when it is set
     // The user's home as the password database gives it; asked only when needed.
     std::function<std::optional<QByteArray>()> passwordHome;
 

@@ -22,7 +22,8 @@ extern "C" void removeTemporaryAndEnd(int signalNumber)
     const int savedError = errno;
     if (temporaryFolder >= 0)
         unlinkat(temporaryFolder, temporaryName, 0);
-    struct sigaction byDefault{};
+    struct sigaction byDefault
+    { };
     byDefault.sa_handler = SIG_DFL;
     sigemptyset(&byDefault.sa_mask);
     sigaction(signalNumber, &byDefault, nullptr);
@@ -57,11 +58,13 @@ InterruptedSaveCleanup::InterruptedSaveCleanup(int folder)
     temporaryFolder = -1;
     m_folder = folder;
     for (int i = 0; i < 3; ++i) {
-        struct sigaction current{};
+        struct sigaction current
+        { };
         sigaction(Signals[i], nullptr, &current);
         if (current.sa_handler == SIG_IGN)
             continue;
-        struct sigaction handler{};
+        struct sigaction handler
+        { };
         handler.sa_handler = removeTemporaryAndEnd;
         sigemptyset(&handler.sa_mask);
         for (int other : Signals)

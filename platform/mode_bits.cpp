@@ -16,7 +16,8 @@ mode_t bitsFor(mode_t mode, uid_t owner, gid_t group, const Identity &who)
     if (who.user == owner)
         return (mode >> 6) & 7;
     const bool member = who.group == group
-                        || std::find(who.otherGroups.begin(), who.otherGroups.end(), group) != who.otherGroups.end();
+            || std::find(who.otherGroups.begin(), who.otherGroups.end(), group)
+                    != who.otherGroups.end();
     return member ? (mode >> 3) & 7 : mode & 7;
 }
 

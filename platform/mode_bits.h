@@ -8,7 +8,8 @@
 #include <vector>
 
 // Who the program runs as, for judging a file's mode bits.
-struct Identity {
+struct Identity
+{
     uid_t user = 0;
     gid_t group = 0;
     std::vector<gid_t> otherGroups;

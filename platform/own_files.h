@@ -17,9 +17,10 @@ class OwnFiles
 public:
     enum class Folder { Program, User };
 
-    struct Read {
+    struct Read
+    {
         QByteArray bytes;
-        QString error;     // empty when the file was read
+        QString error; // empty when the file was read
         bool whole = true; // false when the file goes on past the bytes read
 
         bool ok() const { return error.isEmpty(); }

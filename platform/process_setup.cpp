@@ -6,12 +6,12 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <cerrno>
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
-#include <new>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -38,7 +38,8 @@ void raiseLimit(int resource, rlim_t atMost)
     rlimit limit{};
     if (getrlimit(resource, &limit) != 0)
         return;
-    const rlim_t wanted = limit.rlim_max == RLIM_INFINITY ? atMost : std::min(limit.rlim_max, atMost);
+    const rlim_t wanted
+            = limit.rlim_max == RLIM_INFINITY ? atMost : std::min(limit.rlim_max, atMost);
     if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
         limit.rlim_cur = wanted;
         setrlimit(resource, &limit);
@@ -49,7 +50,8 @@ void raiseLimit(int resource, rlim_t atMost)
 std::optional<qulonglong> below(int resource, rlim_t unit, long least)
 {
     rlimit limit{};
-    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur / unit >= rlim_t(least))
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur / unit >= rlim_t(least))
         return std::nullopt;
     return qulonglong(limit.rlim_cur / unit);
 }
@@ -71,16 +73,19 @@ void ProcessSetUp::letFileSizeLimitFailWrites()
 QByteArray ProcessSetUp::limitTooLow()
 {
     if (const auto files = below(RLIMIT_NOFILE, 1, FewestOpenFiles)) {
-        return "Zandrel: only " + QByteArray::number(*files) + " files may be open at once (ulimit -n); the program needs "
-            + QByteArray::number(qlonglong(FewestOpenFiles)) + "\n";
+        return "Zandrel: only " + QByteArray::number(*files)
+                + " files may be open at once (ulimit -n); the program needs "
+                + QByteArray::number(qlonglong(FewestOpenFiles)) + "\n";
     }
     if (const auto memory = below(RLIMIT_AS, 1024, LeastMemoryKiB)) {
-        return "Zandrel: only " + QByteArray::number(*memory) + " KiB of memory may be used (ulimit -v); the program needs "
-            + QByteArray::number(qlonglong(LeastMemoryKiB)) + "\n";
+        return "Zandrel: only " + QByteArray::number(*memory)
+                + " KiB of memory may be used (ulimit -v); the program needs "
+                + QByteArray::number(qlonglong(LeastMemoryKiB)) + "\n";
     }
     if (const auto stack = below(RLIMIT_STACK, 1024, LeastStackKiB)) {
         return "Zandrel: the stack may grow to only " + QByteArray::number(*stack)
-            + " KiB (ulimit -s); the program needs " + QByteArray::number(qlonglong(LeastStackKiB)) + "\n";
+                + " KiB (ulimit -s); the program needs "
+                + QByteArray::number(qlonglong(LeastStackKiB)) + "\n";
     }
     return {};
 }
@@ -101,9 +106,11 @@ constexpr char Unmakeable[] = "/dev/null";
 
 QtMessageHandler passOn = nullptr;
 
-void dropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void dropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext &context,
+                               const QString &text)
 {
-    if (text.startsWith(QLatin1String("QStandardPaths:")) && text.contains(QLatin1String(Unmakeable)))
+    if (text.startsWith(QLatin1String("QStandardPaths:"))
+        && text.contains(QLatin1String(Unmakeable)))
         return;
     if (passOn)
         passOn(type, context, text);

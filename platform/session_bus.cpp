@@ -15,7 +15,8 @@ bool SessionBus::canBeFound(const QByteArray &address, const QByteArray &runtime
     if (runtimeFolder.isEmpty())
         return false;
     // As libdbus looks: a socket owned by this user.
-    struct stat bus {};
+    struct stat bus
+    { };
     const QByteArray path = runtimeFolder + "/bus";
     return ::stat(path.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) && bus.st_uid == ::getuid();
 }

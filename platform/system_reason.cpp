@@ -38,29 +38,37 @@ QString systemReason(int error)
     case EPERM:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the system does not allow it"));
     case EROFS:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "it is on a disk that may only be read"));
+        return translated(
+                QT_TRANSLATE_NOOP("SystemReason", "it is on a disk that may only be read"));
     case ENOSPC:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the disk is full"));
     case EDQUOT:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the disk space allowed to this user is used up"));
+        return translated(QT_TRANSLATE_NOOP("SystemReason",
+                                            "the disk space allowed to this user is used up"));
     case EFBIG:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the file would be larger than this program may write"));
+        return translated(QT_TRANSLATE_NOOP(
+                "SystemReason", "the file would be larger than this program may write"));
     case EMFILE:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the program has as many files open as it may"));
+        return translated(
+                QT_TRANSLATE_NOOP("SystemReason", "the program has as many files open as it may"));
     case ENFILE:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the system has as many files open as it can"));
+        return translated(
+                QT_TRANSLATE_NOOP("SystemReason", "the system has as many files open as it can"));
     case ELOOP:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "its name goes through too many symbolic links"));
+        return translated(
+                QT_TRANSLATE_NOOP("SystemReason", "its name goes through too many symbolic links"));
     case ENOTDIR:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "a part of its name is not a folder"));
     case EEXIST:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "something else is already there under its name"));
+        return translated(QT_TRANSLATE_NOOP("SystemReason",
+                                            "something else is already there under its name"));
     case EISDIR:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is a folder, not a file"));
     case ENAMETOOLONG:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "its name is too long"));
     case EIO:
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the disk could not be read or written"));
+        return translated(
+                QT_TRANSLATE_NOOP("SystemReason", "the disk could not be read or written"));
     case ENOMEM:
         return translated(QT_TRANSLATE_NOOP("SystemReason", "there is not enough memory"));
     case EBUSY:
@@ -73,6 +81,7 @@ QString systemReason(int error)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is on another disk"));
     default:
         //: The system's own reason, in English, after the program's words.
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the system reports: %1")).arg(englishSystemText(error));
+        return translated(QT_TRANSLATE_NOOP("SystemReason", "the system reports: %1"))
+                .arg(englishSystemText(error));
     }
 }

@@ -19,19 +19,25 @@
 
 namespace {
 
-struct Rgb {
+struct Rgb
+{
     std::uint8_t r, g, b;
 };
 
 constexpr Rgb White{255, 255, 255};
 constexpr Rgb Black{0, 0, 0};
 
-struct Image {
+struct Image
+{
     int width;
     int height;
     std::vector<Rgb> pixels;
 
-    Image(int w, int h, Rgb fill) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+    Image(int w, int h, Rgb fill)
+        : width(w)
+        , height(h)
+        , pixels(std::size_t(w) * std::size_t(h), fill)
+    { }
     Rgb &at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
@@ -93,7 +99,8 @@ Image stone(Rgb colour)
         for (int x = 0; x < 32; ++x) {
             if (!inside(x, y))
                 continue;
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
+                    || !inside(x, y + 1);
             image.at(x, y) = edge ? Black : colour;
         }
     }
@@ -155,18 +162,21 @@ Image logo()
         for (int x = 0; x < image.width; ++x) {
             if (!onBoard(x, y))
                 continue;
-            const bool edge = !onBoard(x - 1, y) || !onBoard(x + 1, y) || !onBoard(x, y - 1) || !onBoard(x, y + 1);
+            const bool edge = !onBoard(x - 1, y) || !onBoard(x + 1, y) || !onBoard(x, y - 1)
+                    || !onBoard(x, y + 1);
             image.at(x, y) = edge ? Rgb{64, 64, 64} : Rgb{192, 192, 192};
         }
     }
     for (const int sx : {cx - 16, cx, cx + 16}) {
         const int sy = cy - 20;
-        auto inStone = [&](int x, int y) { return (x - sx) * (x - sx) + (y - sy) * (y - sy) <= 30; };
+        auto inStone
+                = [&](int x, int y) { return (x - sx) * (x - sx) + (y - sy) * (y - sy) <= 30; };
         for (int y = sy - 5; y <= sy + 5; ++y) {
             for (int x = sx - 5; x <= sx + 5; ++x) {
                 if (!inStone(x, y))
                     continue;
-                const bool edge = !inStone(x - 1, y) || !inStone(x + 1, y) || !inStone(x, y - 1) || !inStone(x, y + 1);
+                const bool edge = !inStone(x - 1, y) || !inStone(x + 1, y) || !inStone(x, y - 1)
+                        || !inStone(x, y + 1);
                 image.at(x, y) = edge ? Rgb{32, 32, 32} : Rgb{96, 96, 96};
             }
         }
@@ -183,17 +193,18 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string folder = argv[1];
-    struct Output {
+    struct Output
+    {
         const char *name;
         Image image;
     };
     std::vector<Output> outputs{
-        {"red_stone.bmp", stone({255, 0, 0})},
-        {"stone2.bmp", markedStone({255, 0, 0}, Mark::Dot, White)},
-        {"stone3.bmp", markedStone({0, 255, 0}, Mark::Plus, Black)},
-        {"stone4.bmp", markedStone({255, 255, 0}, Mark::Ring, Black)},
-        {"stone5.bmp", markedStone({0, 0, 255}, Mark::Cross, White)},
-        {"logo.bmp", logo()},
+            {"red_stone.bmp", stone({255, 0, 0})},
+            {"stone2.bmp", markedStone({255, 0, 0}, Mark::Dot, White)},
+            {"stone3.bmp", markedStone({0, 255, 0}, Mark::Plus, Black)},
+            {"stone4.bmp", markedStone({255, 255, 0}, Mark::Ring, Black)},
+            {"stone5.bmp", markedStone({0, 0, 255}, Mark::Cross, White)},
+            {"logo.bmp", logo()},
     };
     for (auto &output : outputs) {
         const std::string path = folder + "/" + output.name;

@@ -22,8 +22,9 @@ namespace {
 QString pseudo(const QString &source)
 {
     static const QHash<QChar, QChar> accented{
-        {u'a', u'á'}, {u'e', u'é'}, {u'i', u'í'}, {u'o', u'ö'}, {u'u', u'ü'}, {u'c', u'ç'}, {u'n', u'ñ'}, {u'y', u'ý'},
-        {u'A', u'Á'}, {u'E', u'É'}, {u'I', u'Í'}, {u'O', u'Ö'}, {u'U', u'Ü'}, {u'C', u'Ç'}, {u'N', u'Ñ'}, {u'Y', u'Ý'}};
+            {u'a', u'á'}, {u'e', u'é'}, {u'i', u'í'}, {u'o', u'ö'}, {u'u', u'ü'}, {u'c', u'ç'},
+            {u'n', u'ñ'}, {u'y', u'ý'}, {u'A', u'Á'}, {u'E', u'É'}, {u'I', u'Í'}, {u'O', u'Ö'},
+            {u'U', u'Ü'}, {u'C', u'Ç'}, {u'N', u'Ñ'}, {u'Y', u'Ý'}};
     QString result = QStringLiteral("[");
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
@@ -80,7 +81,8 @@ int main(int argc, char *argv[])
     }
     writer.writeEndDocument();
     if (reader.hasError()) {
-        std::fprintf(stderr, "make_pseudo_translation: %s: %s\n", argv[1], qPrintable(reader.errorString()));
+        std::fprintf(stderr, "make_pseudo_translation: %s: %s\n", argv[1],
+                     qPrintable(reader.errorString()));
         return 1;
     }
     return 0;

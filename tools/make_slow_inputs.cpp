@@ -8,9 +8,9 @@
 
 #include "slow_inputs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 
 #include <cstdio>
 

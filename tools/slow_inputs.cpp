@@ -26,7 +26,8 @@ QByteArray bigEndianBytes(quint32 value)
 QByteArray pngChunk(const char *type, const QByteArray &data)
 {
     const QByteArray body = QByteArray(type) + data;
-    const quint32 check = quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size())));
+    const quint32 check = quint32(
+            crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size())));
     return bigEndianBytes(quint32(data.size())) + body + bigEndianBytes(check);
 }
 
@@ -34,7 +35,8 @@ QByteArray packed(const QByteArray &raw)
 {
     uLongf size = compressBound(uLong(raw.size()));
     QByteArray out(qsizetype(size), Qt::Uninitialized);
-    compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(raw.constData()), uLong(raw.size()), 9);
+    compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+              reinterpret_cast<const Bytef *>(raw.constData()), uLong(raw.size()), 9);
     out.truncate(qsizetype(size));
     return out;
 }
@@ -58,7 +60,8 @@ QByteArray packedZeros(qint64 count)
             stream.next_out = buffer.data();
             stream.avail_out = uInt(buffer.size());
             deflate(&stream, flush);
-            out.append(reinterpret_cast<const char *>(buffer.data()), qsizetype(buffer.size() - stream.avail_out));
+            out.append(reinterpret_cast<const char *>(buffer.data()),
+                       qsizetype(buffer.size() - stream.avail_out));
         } while (stream.avail_out == 0);
     } while (flush != Z_FINISH);
     deflateEnd(&stream);
@@ -68,7 +71,9 @@ QByteArray packedZeros(qint64 count)
 QByteArray pngHeader(int side)
 {
     return QByteArray("\x89PNG\r\n\x1a\n", 8)
-           + pngChunk("IHDR", bigEndianBytes(quint32(side)) + bigEndianBytes(quint32(side)) + QByteArray("\x08\x00\x00\x00\x00", 5));
+            + pngChunk("IHDR",
+                       bigEndianBytes(quint32(side)) + bigEndianBytes(quint32(side))
+                               + QByteArray("\x08\x00\x00\x00\x00", 5));
 }
 
 QByteArray greyJpeg(bool progressive)
@@ -117,7 +122,8 @@ QByteArray SlowInputs::jpegWithScans(int scans)
     const int extra = scans - countMarks(bytes, '\xDA');
     bytes.chop(2); // the end-of-image mark
     // A table of one code, '0', for 0xA0: a run of 1024 to 2047 blocks without detail.
-    bytes += QByteArray("\xFF\xC4\x00\x14\x13", 5) + QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray("\xA0", 1);
+    bytes += QByteArray("\xFF\xC4\x00\x14\x13", 5) + QByteArray("\x01", 1) + QByteArray(15, '\0')
+            + QByteArray("\xA0", 1);
     // A scan of the first detail band of the one component with that table: the code and
     // ten 0 bits make the run 1024, every block of the picture; ones pad the byte.
     const QByteArray scan("\xFF\xDA\x00\x08\x01\x01\x03\x01\x3F\x00\x00\x1F", 12);
@@ -141,8 +147,9 @@ QByteArray SlowInputs::pngUnpackingTo(qint64 bytes)
 QByteArray SlowInputs::pngWithPackedText(const char *type, int chunks, qint64 each)
 {
     const QByteArray text = packed(QByteArray(each, 'a'));
-    const QByteArray data = QByteArray(type) == "iTXt" ? QByteArray("Comment\0\x01\0\0\0", 12) + text
-                                                       : QByteArray("Comment\0\0", 9) + text;
+    const QByteArray data = QByteArray(type) == "iTXt"
+            ? QByteArray("Comment\0\x01\0\0\0", 12) + text
+            : QByteArray("Comment\0\0", 9) + text;
     QByteArray bytes = pngHeader(16) + pngChunk(type, data).repeated(chunks);
     return bytes + pngChunk("IDAT", packed(QByteArray(16 * 17, '\0'))) + pngChunk("IEND", {});
 }
@@ -168,25 +175,26 @@ QByteArray SlowInputs::mixedDirections(int lineLength)
 QList<SlowInputs::Named> SlowInputs::stoneFiles()
 {
     return {
-        {QStringLiteral("jpeg-100-scans.jpg"), jpegWithScans(100), true},
-        {QStringLiteral("jpeg-80000-scans.jpg"), jpegWithScans(80000), false},
-        {QStringLiteral("jpeg-1000-segments.jpg"), jpegWithSegments(1000), true},
-        {QStringLiteral("jpeg-200000-comments.jpg"), jpegWithSegments(200000), false},
-        {QStringLiteral("png-unpacks-to-2-mib.png"), pngUnpackingTo(2 * 1024 * 1024), true},
-        {QStringLiteral("png-unpacks-to-1-gib.png"), pngUnpackingTo(qint64(1) << 30), false},
-        {QStringLiteral("png-100-texts-of-8-mb.png"), pngWithPackedText("zTXt", 100, 8000000), false},
+            {QStringLiteral("jpeg-100-scans.jpg"), jpegWithScans(100), true},
+            {QStringLiteral("jpeg-80000-scans.jpg"), jpegWithScans(80000), false},
+            {QStringLiteral("jpeg-1000-segments.jpg"), jpegWithSegments(1000), true},
+            {QStringLiteral("jpeg-200000-comments.jpg"), jpegWithSegments(200000), false},
+            {QStringLiteral("png-unpacks-to-2-mib.png"), pngUnpackingTo(2 * 1024 * 1024), true},
+            {QStringLiteral("png-unpacks-to-1-gib.png"), pngUnpackingTo(qint64(1) << 30), false},
+            {QStringLiteral("png-100-texts-of-8-mb.png"), pngWithPackedText("zTXt", 100, 8000000),
+             false},
     };
 }
 
 QList<SlowInputs::Named> SlowInputs::agreementTexts()
 {
     return {
-        {QStringLiteral("5000-lines.txt"), linesOfText(5000), true},
-        {QStringLiteral("500000-lines.txt"), linesOfText(500000), false},
-        {QStringLiteral("mixed-directions-in-lines-of-2000.txt"), mixedDirections(2000), true},
-        {QStringLiteral("mixed-directions-in-lines-of-10000.txt"), mixedDirections(10000), true},
-        {QStringLiteral("30-marks-a-letter.txt"), markedLetters(30, 2000), true},
-        {QStringLiteral("10000-marks-a-letter.txt"), markedLetters(9999, 10000), false},
-        {QStringLiteral("one-line-of-a-million.txt"), QByteArray(1000 * 1000, 'w'), true},
+            {QStringLiteral("5000-lines.txt"), linesOfText(5000), true},
+            {QStringLiteral("500000-lines.txt"), linesOfText(500000), false},
+            {QStringLiteral("mixed-directions-in-lines-of-2000.txt"), mixedDirections(2000), true},
+            {QStringLiteral("mixed-directions-in-lines-of-10000.txt"), mixedDirections(10000), true},
+            {QStringLiteral("30-marks-a-letter.txt"), markedLetters(30, 2000), true},
+            {QStringLiteral("10000-marks-a-letter.txt"), markedLetters(9999, 10000), false},
+            {QStringLiteral("one-line-of-a-million.txt"), QByteArray(1000 * 1000, 'w'), true},
     };
 }

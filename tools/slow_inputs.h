@@ -35,7 +35,8 @@ QByteArray markedLetters(int marks, int lineLength);
 // each a change of direction. About a megabyte in all (UTF-8).
 QByteArray mixedDirections(int lineLength);
 
-struct Named {
+struct Named
+{
     QString name;
     QByteArray bytes;
     bool withinLimits; // shown, or refused for a work limit

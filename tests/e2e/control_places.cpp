@@ -12,9 +12,9 @@
 //     control_places <output file>
 // Run at build time on the offscreen platform.
 
+#include "agreement_window.h"
 #include "appearance.h"
 #include "colours.h"
-#include "agreement_window.h"
 #include "picture_box.h"
 #include "system_services.h"
 
@@ -33,8 +33,8 @@ namespace {
 
 void writePlace(QTextStream &out, const QString &window, const QString &control, QRect place)
 {
-    out << window << ' ' << control << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
-        << place.height() << '\n';
+    out << window << ' ' << control << ' ' << place.x() << ' ' << place.y() << ' ' << place.width()
+        << ' ' << place.height() << '\n';
 }
 
 // The window itself first, then every named control in it.
@@ -44,9 +44,11 @@ void writePlaces(QTextStream &out, const QWidget *window)
     writePlace(out, name, name, QRect(QPoint(0, 0), window->size()));
     for (const QWidget *control : window->findChildren<QWidget *>()) {
         // Qt's own inner widgets carry names of their own.
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+        if (control->objectName().isEmpty()
+            || control->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        writePlace(out, name, control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+        writePlace(out, name, control->objectName(),
+                   QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
     }
 }
 
@@ -88,14 +90,16 @@ bool writeMenus(QTextStream &out, MainFrame &frame)
 {
     frame.load();
     writeMenu(out, frame, frame.objectName());
-    for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuDir", "frmHelp1"},
-                                       std::pair{"mnuHelp", "frmhelp"}}) {
+    for (const auto &[item, window] :
+         {std::pair{"mnuStart", "Form1"}, std::pair{"mnuDir", "frmHelp1"},
+          std::pair{"mnuHelp", "frmhelp"}}) {
         QAction *action = menuItem(frame, QLatin1String(item));
         if (action)
             action->trigger();
         const QMdiSubWindow *active = frame.workspace()->currentSubWindow();
         if (!action || !active || active->widget()->objectName() != QLatin1String(window)) {
-            std::fprintf(stderr, "control_places: the frame's %s did not bring %s forward\n", item, window);
+            std::fprintf(stderr, "control_places: the frame's %s did not bring %s forward\n", item,
+                         window);
             return false;
         }
         writeMenu(out, frame, QLatin1String(window));
@@ -106,11 +110,13 @@ bool writeMenus(QTextStream &out, MainFrame &frame)
 void writeConstants(QTextStream &out)
 {
     out << "constant pictureBorder " << PictureBox::BorderWidth << '\n';
-    for (const auto &[name, colour] : {std::pair{"boardBackground", Colours::BoardBackground},
-                                       std::pair{"welcomeBackground", Colours::WelcomeBackground},
-                                       std::pair{"linkColour", Colours::PureBlue},
-                                       std::pair{"windowColour", QApplication::palette().color(QPalette::Window).rgb()}})
-        out << "constant " << name << ' ' << qRed(colour) << ',' << qGreen(colour) << ',' << qBlue(colour) << '\n';
+    for (const auto &[name, colour] :
+         {std::pair{"boardBackground", Colours::BoardBackground},
+          std::pair{"welcomeBackground", Colours::WelcomeBackground},
+          std::pair{"linkColour", Colours::PureBlue},
+          std::pair{"windowColour", QApplication::palette().color(QPalette::Window).rgb()}})
+        out << "constant " << name << ' ' << qRed(colour) << ',' << qGreen(colour) << ','
+            << qBlue(colour) << '\n';
 }
 
 } // namespace
@@ -135,14 +141,17 @@ int main(int argc, char *argv[])
     AgreementWindow agreement;
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
-    SystemServices services(FolderFiles(OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
+    SystemServices services(FolderFiles(
+            OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
     {
         MainFrame frame(services.forFrame());
         // Each is written as soon as it opens: opening the next may close it.
-        for (const auto &[item, window] : {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
+        for (const auto &[item, window] :
+             {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
             const QWidget *opened = openFromMenu(frame, item, window);
             if (!opened) {
-                std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item, window);
+                std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item,
+                             window);
                 return 1;
             }
             writePlaces(out, opened);

@@ -39,8 +39,11 @@ public:
 };
 
 // A picture that remembers which file it came from.
-struct FakePicture final : Picture {
-    explicit FakePicture(std::string p) : path(std::move(p)) {}
+struct FakePicture final : Picture
+{
+    explicit FakePicture(std::string p)
+        : path(std::move(p))
+    { }
     std::string path;
 };
 

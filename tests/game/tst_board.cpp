@@ -39,17 +39,17 @@ void BoardTest::everyIndexMapsToItsCell_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     const std::vector<std::vector<std::pair<int, int>>> rows{
-        {{4, 12}, {5, 13}, {6, 14}},
-        {{3, 68}, {4, 15}, {5, 16}, {6, 17}, {7, 69}},
-        {{2, 60}, {3, 61}, {4, 18}, {5, 19}, {6, 20}, {7, 62}, {8, 63}},
-        {{1, 48}, {2, 49}, {3, 50}, {4, 21}, {5, 22}, {6, 23}, {7, 51}, {8, 52}, {9, 53}},
-        {{0, 33}, {1, 30}, {2, 27}, {3, 24}, {7, 45}, {8, 42}, {9, 39}, {10, 36}},
-        {{0, 34}, {1, 31}, {2, 28}, {3, 25}, {7, 46}, {8, 43}, {9, 40}, {10, 37}},
-        {{0, 35}, {1, 32}, {2, 29}, {3, 26}, {7, 47}, {8, 44}, {9, 41}, {10, 38}},
-        {{1, 54}, {2, 55}, {3, 56}, {4, 0}, {5, 1}, {6, 2}, {7, 57}, {8, 58}, {9, 59}},
-        {{2, 64}, {3, 65}, {4, 3}, {5, 4}, {6, 5}, {7, 66}, {8, 67}},
-        {{3, 70}, {4, 6}, {5, 7}, {6, 8}, {7, 71}},
-        {{4, 9}, {5, 10}, {6, 11}},
+            {{4, 12}, {5, 13}, {6, 14}},
+            {{3, 68}, {4, 15}, {5, 16}, {6, 17}, {7, 69}},
+            {{2, 60}, {3, 61}, {4, 18}, {5, 19}, {6, 20}, {7, 62}, {8, 63}},
+            {{1, 48}, {2, 49}, {3, 50}, {4, 21}, {5, 22}, {6, 23}, {7, 51}, {8, 52}, {9, 53}},
+            {{0, 33}, {1, 30}, {2, 27}, {3, 24}, {7, 45}, {8, 42}, {9, 39}, {10, 36}},
+            {{0, 34}, {1, 31}, {2, 28}, {3, 25}, {7, 46}, {8, 43}, {9, 40}, {10, 37}},
+            {{0, 35}, {1, 32}, {2, 29}, {3, 26}, {7, 47}, {8, 44}, {9, 41}, {10, 38}},
+            {{1, 54}, {2, 55}, {3, 56}, {4, 0}, {5, 1}, {6, 2}, {7, 57}, {8, 58}, {9, 59}},
+            {{2, 64}, {3, 65}, {4, 3}, {5, 4}, {6, 5}, {7, 66}, {8, 67}},
+            {{3, 70}, {4, 6}, {5, 7}, {6, 8}, {7, 71}},
+            {{4, 9}, {5, 10}, {6, 11}},
     };
     for (int row = 0; row < int(rows.size()); ++row) {
         for (const auto &[column, index] : rows[std::size_t(row)])
@@ -76,7 +76,8 @@ void BoardTest::spacesFillTheOctagonAndLeaveTheHole()
         QVERIFY2(!inHole, qPrintable(QStringLiteral("space %1 lies in the hole").arg(index)));
         // Corners are cut one cell per row: row r reaches |5 - column| <= 5 - max(0, |5 - r| - 1).
         const int reach = 5 - std::max(0, std::abs(5 - cell.row) - 1);
-        QVERIFY2(std::abs(5 - cell.column) <= reach, qPrintable(QStringLiteral("space %1 lies in a cut corner").arg(index)));
+        QVERIFY2(std::abs(5 - cell.column) <= reach,
+                 qPrintable(QStringLiteral("space %1 lies in a cut corner").arg(index)));
         ++perRow[std::size_t(cell.row)];
     }
     QCOMPARE(perRow, (std::array<int, BoardGrid::Rows>{3, 5, 7, 9, 8, 8, 8, 9, 7, 5, 3}));

@@ -7,7 +7,8 @@
 #include <QTest>
 
 // One board window's game with scripted clock, draws and pictures.
-struct Table {
+struct Table
+{
     TurnState shared;
     Board board;
     FixedClock clock;
@@ -77,7 +78,9 @@ void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
     table.board.placeStone(5, table.turns.currentStone());
     table.pictures.loaded.clear();
 
-    Turns reopened{table.board, {table.shared, table.clock, table.random, table.pictures}, table.startStone};
+    Turns reopened{table.board,
+                   {table.shared, table.clock, table.random, table.pictures},
+                   table.startStone};
     reopened.openBoard();
     QCOMPARE(table.shared.currentPlayer(), 1);
     QCOMPARE(table.shared.playerCount(), 2);
@@ -101,15 +104,19 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond_data()
     QTest::addColumn<int>("first");
 
     QTest::newRow("seconds 00 keep RED") << "10:20:00" << 4 << QList<double>{0.99} << 0 << 1;
-    QTest::newRow("seconds 01, r 0.5, 2 players") << "10:20:01" << 2 << QList<double>{0.5} << 1 << 2;
+    QTest::newRow("seconds 01, r 0.5, 2 players")
+            << "10:20:01" << 2 << QList<double>{0.5} << 1 << 2;
     QList<double> fiftyNine(58, 0.99);
     fiftyNine << 0.3;
     QTest::newRow("seconds 59 keep the last") << "23:59:59" << 4 << fiftyNine << 59 << 2;
-    QTest::newRow("seconds 03 keep the last") << "00:00:03" << 3 << QList<double>{0.0, 0.9, 0.4} << 3 << 2;
+    QTest::newRow("seconds 03 keep the last")
+            << "00:00:03" << 3 << QList<double>{0.0, 0.9, 0.4} << 3 << 2;
     const double nearOne = std::nextafter(1.0, 0.0);
     for (int count = 2; count <= 4; ++count) {
-        QTest::addRow("r near 0, %d players", count) << "08:00:01" << count << QList<double>{1e-12} << 1 << 1;
-        QTest::addRow("r near 1, %d players", count) << "08:00:01" << count << QList<double>{nearOne} << 1 << count;
+        QTest::addRow("r near 0, %d players", count)
+                << "08:00:01" << count << QList<double>{1e-12} << 1 << 1;
+        QTest::addRow("r near 1, %d players", count)
+                << "08:00:01" << count << QList<double>{nearOne} << 1 << count;
     }
 }
 
@@ -132,7 +139,8 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     QCOMPARE(table.random.taken, drawsTaken);
     QCOMPARE(int(table.shared.currentPlayer()), first);
     QCOMPARE(table.turns.currentStone().colour, playerColour(first));
-    QCOMPARE(pathOf(table.turns.currentStone().picture), "/games/zandrel/" + std::string(stoneFileOf(playerColour(first))));
+    QCOMPARE(pathOf(table.turns.currentStone().picture),
+             "/games/zandrel/" + std::string(stoneFileOf(playerColour(first))));
 }
 
 void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
@@ -140,7 +148,8 @@ void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
     Table table;
     table.board.placeStone(7, table.turns.currentStone());
     bool boardHeldTheStoneWhenLoading = false;
-    table.pictures.onLoad = [&] { boardHeldTheStoneWhenLoading = table.board.stoneAt(7).has_value(); };
+    table.pictures.onLoad
+            = [&] { boardHeldTheStoneWhenLoading = table.board.stoneAt(7).has_value(); };
     table.turns.startGame();
     QVERIFY(boardHeldTheStoneWhenLoading);
     QVERIFY(!table.board.stoneAt(7).has_value());
@@ -229,9 +238,12 @@ void TurnsTest::aStoneThatCannotBeLoadedChangesNothing_data()
     QTest::addColumn<bool>("startGame"); // else "Get a Stone"
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("broken"); // the stone file that cannot be loaded
-    QTest::newRow("Get a Stone, RED next") << false << "00" << "stone2.bmp";
-    QTest::newRow("Start Game, RED drawn") << true << "00" << "stone2.bmp";
-    QTest::newRow("Start Game, YELLOW drawn") << true << "01" << "stone4.bmp";
+    QTest::newRow("Get a Stone, RED next") << false << "00"
+                                           << "stone2.bmp";
+    QTest::newRow("Start Game, RED drawn") << true << "00"
+                                           << "stone2.bmp";
+    QTest::newRow("Start Game, YELLOW drawn") << true << "01"
+                                              << "stone4.bmp";
 }
 
 // A game in its middle: BLUE to play of four, stones on the board. Whatever fails, the

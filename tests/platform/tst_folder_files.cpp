@@ -15,8 +15,8 @@
 #include <thread>
 
 #include <dirent.h>
-#include <locale.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,7 +57,8 @@ private:
 
 mode_t modeOf(const QByteArray &path)
 {
-    struct stat info{};
+    struct stat info
+    { };
     return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
@@ -104,11 +105,15 @@ private Q_SLOTS:
     void fullDiskLeavesTheOldFile();
 
 private:
-    QByteArray path(const QByteArray &name) const { return QFile::encodeName(m_dir->path()) + '/' + name; }
+    QByteArray path(const QByteArray &name) const
+    {
+        return QFile::encodeName(m_dir->path()) + '/' + name;
+    }
     void store(const QByteArray &name, const QByteArray &bytes) const;
     QStringList tree() const;
     // Files with the test's folder as the program's, and the given one as the user's.
-    FolderFiles files(const QByteArray &userFolder = {}, Identity who = Identity::ofThisProcess()) const;
+    FolderFiles files(const QByteArray &userFolder = {},
+                      Identity who = Identity::ofThisProcess()) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -128,7 +133,8 @@ void TestFolderFiles::store(const QByteArray &name, const QByteArray &bytes) con
 
 FolderFiles TestFolderFiles::files(const QByteArray &userFolder, Identity who) const
 {
-    return FolderFiles(OpenFolder::open(QFile::encodeName(m_dir->path())), userFolder, std::move(who));
+    return FolderFiles(OpenFolder::open(QFile::encodeName(m_dir->path())), userFolder,
+                       std::move(who));
 }
 
 // Everything under the folder, with sizes, to see that nothing was added or changed.
@@ -136,11 +142,16 @@ QStringList TestFolderFiles::tree() const
 {
     QStringList entries;
     QDir root(m_dir->path());
-    const auto list = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    const auto list = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                         | QDir::System);
     for (const QFileInfo &info : list) {
-        entries << info.fileName() + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" %1").arg(info.size()));
+        entries << info.fileName()
+                        + (info.isDir() ? QStringLiteral("/")
+                                        : QStringLiteral(" %1").arg(info.size()));
         if (info.isDir()) {
-            const auto inner = QDir(info.filePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            const auto inner
+                    = QDir(info.filePath())
+                              .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
             for (const QString &name : inner)
                 entries << info.fileName() + u'/' + name;
         }
@@ -190,11 +201,16 @@ void TestFolderFiles::readFailureGivesTheReason_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing" << "the file does not exist";
-    QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
-    QTest::newRow("a named pipe") << "pipe" << "it is not an ordinary file";
-    QTest::newRow("a link to a device") << "device" << "it is not an ordinary file";
-    QTest::newRow("in a user folder that is not there") << "no user folder" << "the file does not exist";
+    QTest::newRow("missing") << "missing"
+                             << "the file does not exist";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder, not a file";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "it is not an ordinary file";
+    QTest::newRow("a link to a device") << "device"
+                                        << "it is not an ordinary file";
+    QTest::newRow("in a user folder that is not there") << "no user folder"
+                                                        << "the file does not exist";
 }
 
 void TestFolderFiles::readFailureGivesTheReason()
@@ -212,7 +228,8 @@ void TestFolderFiles::readFailureGivesTheReason()
     else if (kind == u"no user folder")
         folder = Folder::User;
 
-    const OwnFiles::Read read = files(path("share/zandrel")).read(folder, QStringLiteral("agree.dat"), Plenty);
+    const OwnFiles::Read read
+            = files(path("share/zandrel")).read(folder, QStringLiteral("agree.dat"), Plenty);
     QVERIFY(!read.ok());
     QVERIFY(read.bytes.isEmpty());
     QCOMPARE(read.error, reason);
@@ -222,11 +239,15 @@ void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("an ordinary file") << "file" << "";
+    QTest::newRow("an ordinary file") << "file"
+                                      << "";
     // A pipe with a writer that never writes: a read would wait for ever.
-    QTest::newRow("a pipe") << "pipe" << "it is not an ordinary file";
-    QTest::newRow("a device without end") << "device" << "it is not an ordinary file";
-    QTest::newRow("a folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("a pipe") << "pipe"
+                            << "it is not an ordinary file";
+    QTest::newRow("a device without end") << "device"
+                                          << "it is not an ordinary file";
+    QTest::newRow("a folder") << "folder"
+                              << "it is a folder, not a file";
 }
 
 void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile()
@@ -244,7 +265,8 @@ void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile()
     } else if (kind == u"device") {
         descriptor = open("/dev/zero", O_RDONLY | O_CLOEXEC);
     } else {
-        descriptor = open(QFile::encodeName(m_dir->path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        descriptor = open(QFile::encodeName(m_dir->path()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     QVERIFY(descriptor >= 0);
 
@@ -267,7 +289,8 @@ void TestFolderFiles::aPipeSwappedInNeverKeepsTheReadWaiting()
     std::atomic<bool> done = false;
     std::thread swapper([&] {
         while (!done)
-            renameat2(AT_FDCWD, path("agree.dat").constData(), AT_FDCWD, path("swap").constData(), RENAME_EXCHANGE);
+            renameat2(AT_FDCWD, path("agree.dat").constData(), AT_FDCWD, path("swap").constData(),
+                      RENAME_EXCHANGE);
     });
     int read = 0;
     int refused = 0;
@@ -304,9 +327,11 @@ void TestFolderFiles::filesAreFoundThroughTheFolderWhateverItsName()
     FolderFiles own(OpenFolder::open(odd), {});
     QCOMPARE(own.nameOf(Folder::Program, QStringLiteral("agree.dat")),
              QFile::decodeName(path("caf")) + QStringLiteral("\\xE9/agree.dat"));
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes, QByteArray("no\r\n"));
+    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+             QByteArray("no\r\n"));
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes, QByteArray("yes\r\n"));
+    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+             QByteArray("yes\r\n"));
 
     // Nothing else is left there; Qt, which cannot name the folder, could not take it away.
     QStringList entries;
@@ -326,7 +351,8 @@ void TestFolderFiles::replaceLeavesOnlyTheNewFile()
     store("agree.dat", "no\r\n");
     FolderFiles own = files();
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes, QByteArray("yes\r\n"));
+    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+             QByteArray("yes\r\n"));
     QCOMPARE(tree(), QStringList{"agree.dat 5"});
 }
 
@@ -365,11 +391,13 @@ void TestFolderFiles::replaceMakesTheUserFolderForTheUserAlone()
     const QString error = own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n");
     umask(old);
     QCOMPARE(error, QString());
-    QCOMPARE(own.read(Folder::User, QStringLiteral("agree.dat"), Plenty).bytes, QByteArray("yes\r\n"));
+    QCOMPARE(own.read(Folder::User, QStringLiteral("agree.dat"), Plenty).bytes,
+             QByteArray("yes\r\n"));
     QCOMPARE(modeOf(path("share")), mode_t(0700));
     QCOMPARE(modeOf(path("share/zandrel")), mode_t(0700));
     QCOMPARE(modeOf(path("share/zandrel/agree.dat")), mode_t(0600));
-    QCOMPARE(own.nameOf(Folder::User, QStringLiteral("agree.dat")), QFile::decodeName(path("share/zandrel/agree.dat")));
+    QCOMPARE(own.nameOf(Folder::User, QStringLiteral("agree.dat")),
+             QFile::decodeName(path("share/zandrel/agree.dat")));
 }
 
 void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot_data()
@@ -381,10 +409,13 @@ void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot_data()
     QTest::newRow("file 0444") << 0444 << 0755 << false << "it is marked read-only";
     QTest::newRow("file 0400") << 0400 << 0755 << false << "it is marked read-only";
     QTest::newRow("folder 0555") << 0644 << 0555 << false << "its folder is marked read-only";
-    QTest::newRow("folder without its search bit") << 0644 << 0644 << false << "its folder is marked read-only";
+    QTest::newRow("folder without its search bit")
+            << 0644 << 0644 << false << "its folder is marked read-only";
     QTest::newRow("file 0644, written by its owner") << 0644 << 0755 << false << "";
-    QTest::newRow("file 0646 of another, in a folder others may write") << 0646 << 0757 << true << "";
-    QTest::newRow("file 0664 of another, in a folder others may write") << 0664 << 0757 << true << "it is marked read-only";
+    QTest::newRow("file 0646 of another, in a folder others may write")
+            << 0646 << 0757 << true << "";
+    QTest::newRow("file 0664 of another, in a folder others may write")
+            << 0664 << 0757 << true << "it is marked read-only";
 }
 
 void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot()
@@ -399,7 +430,8 @@ void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot()
     QCOMPARE(chmod((folder + "/agree.dat").constData(), mode_t(fileMode)), 0);
     QCOMPARE(chmod(folder.constData(), mode_t(folderMode)), 0);
 
-    FolderFiles own(OpenFolder::open(folder), {}, asStranger ? stranger() : Identity::ofThisProcess());
+    FolderFiles own(OpenFolder::open(folder), {},
+                    asStranger ? stranger() : Identity::ofThisProcess());
     const QString error = own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n");
     chmod(folder.constData(), 0700);
 
@@ -407,7 +439,8 @@ void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot()
     QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
              reason.isEmpty() ? QByteArray("yes\r\n") : QByteArray("no\r\n"));
     QCOMPARE(modeOf(folder + "/agree.dat"), mode_t(fileMode));
-    QCOMPARE(QDir(QFile::decodeName(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"agree.dat"});
+    QCOMPARE(QDir(QFile::decodeName(folder)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"agree.dat"});
 }
 
 void TestFolderFiles::failedReplaceLeavesTheFolderAsItWas_data()
@@ -417,7 +450,8 @@ void TestFolderFiles::failedReplaceLeavesTheFolderAsItWas_data()
     // Each fails for root too, whom permissions do not stop.
     QTest::newRow("a folder in the file's place") << QByteArray() << "agree.dat";
     QTest::newRow("a file in the folder's place") << QByteArray("plain") << "agree.dat";
-    QTest::newRow("a name too long, in a folder made for it") << QByteArray("new/share") << QString(300, u'a');
+    QTest::newRow("a name too long, in a folder made for it")
+            << QByteArray("new/share") << QString(300, u'a');
     QTest::newRow("a folder under a read-only one") << QByteArray("locked/share") << "agree.dat";
 }
 
@@ -431,7 +465,8 @@ void TestFolderFiles::failedReplaceLeavesTheFolderAsItWas()
     const QStringList before = tree();
 
     FolderFiles own = files(userFolder.isEmpty() ? QByteArray() : path(userFolder));
-    const QString error = own.replace(userFolder.isEmpty() ? Folder::Program : Folder::User, name, "yes\r\n");
+    const QString error
+            = own.replace(userFolder.isEmpty() ? Folder::Program : Folder::User, name, "yes\r\n");
 
     QVERIFY(!error.isEmpty());
     QCOMPARE(tree(), before);
@@ -450,18 +485,25 @@ void TestFolderFiles::fullDiskLeavesTheOldFile()
     }
     QCOMPARE(error, QStringLiteral("the file would be larger than this program may write"));
     QCOMPARE(tree(), before);
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes, QByteArray("no\r\n"));
+    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+             QByteArray("no\r\n"));
 }
 
 void TestFolderFiles::untrustedUserFolderIsNotWritten_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a link to nothing") << "dangling" << "\"%1\" is a link to something that does not exist";
-    QTest::newRow("a link to a folder") << "link" << "\"%1\" is a link to another place, not a folder of the user's own";
-    QTest::newRow("a file") << "file" << "\"%1\" is not a folder";
-    QTest::newRow("a folder others may write") << "open" << "other users may change the folder \"%1\"";
-    QTest::newRow("a folder of another user's") << "stranger's" << "the folder \"%1\" belongs to another user";
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "\"%1\" is a link to something that does not exist";
+    QTest::newRow("a link to a folder")
+            << "link"
+            << "\"%1\" is a link to another place, not a folder of the user's own";
+    QTest::newRow("a file") << "file"
+                            << "\"%1\" is not a folder";
+    QTest::newRow("a folder others may write") << "open"
+                                               << "other users may change the folder \"%1\"";
+    QTest::newRow("a folder of another user's") << "stranger's"
+                                                << "the folder \"%1\" belongs to another user";
 }
 
 void TestFolderFiles::untrustedUserFolderIsNotWritten()
@@ -484,7 +526,8 @@ void TestFolderFiles::untrustedUserFolderIsNotWritten()
 
     // Seen by another user, the user's own folder is someone else's.
     FolderFiles own = files(user, kind == u"stranger's" ? stranger() : Identity::ofThisProcess());
-    QCOMPARE(own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n"), reason.arg(QFile::decodeName(user)));
+    QCOMPARE(own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n"),
+             reason.arg(QFile::decodeName(user)));
     QCOMPARE(tree(), before);
     QVERIFY(!QFile::exists(QFile::decodeName(path("share/elsewhere/agree.dat"))));
 }
@@ -513,7 +556,8 @@ void TestFolderFiles::leftoverSavesOfWritersGoneAreRemoved()
     QVERIFY(!QFile::exists(QFile::decodeName(path("share/zandrel/" + dead))));
     QVERIFY(QFile::exists(QFile::decodeName(path(alive))));
     QVERIFY(QFile::exists(QFile::decodeName(path("agree.dat.saving-notes"))));
-    QVERIFY(QFile::exists(QFile::decodeName(path("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234"))));
+    QVERIFY(QFile::exists(QFile::decodeName(
+            path("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234"))));
     QVERIFY(QFileInfo(QFile::decodeName(path("agree.dat.saving-999999999-abcd1234"))).isSymLink());
 }
 
@@ -527,7 +571,9 @@ void TestFolderFiles::reasonsAreTheProgramsOwnWords_data()
     QTest::newRow("EMFILE") << EMFILE << "the program has as many files open as it may";
     // Any other: the system's own text, in English whatever the locale.
     locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    QTest::newRow("EHOSTDOWN") << EHOSTDOWN << QStringLiteral("the system reports: %1").arg(QString::fromUtf8(strerror_l(EHOSTDOWN, plain)));
+    QTest::newRow("EHOSTDOWN") << EHOSTDOWN
+                               << QStringLiteral("the system reports: %1")
+                                          .arg(QString::fromUtf8(strerror_l(EHOSTDOWN, plain)));
     freelocale(plain);
 }
 

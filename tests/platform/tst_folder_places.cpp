@@ -43,24 +43,38 @@ void TestFolderPlaces::userDataFolderFollowsTheXdgRules_data()
     const Variable unset;
     const Variable alice = QByteArray("/home/alice");
     const Variable bob = QByteArray("/home/bob");
-    QTest::newRow("HOME") << unset << alice << bob << QByteArray("/home/alice/.local/share/zandrel") << false;
-    QTest::newRow("XDG_DATA_HOME") << Variable("/data/alice") << alice << bob << QByteArray("/data/alice/zandrel") << false;
-    QTest::newRow("XDG_DATA_HOME with a slash at its end") << Variable("/data/alice/") << alice << bob
-                                                            << QByteArray("/data/alice/zandrel") << false;
-    QTest::newRow("XDG_DATA_HOME empty") << Variable("") << alice << bob << QByteArray("/home/alice/.local/share/zandrel") << false;
+    QTest::newRow("HOME") << unset << alice << bob << QByteArray("/home/alice/.local/share/zandrel")
+                          << false;
+    QTest::newRow("XDG_DATA_HOME") << Variable("/data/alice") << alice << bob
+                                   << QByteArray("/data/alice/zandrel") << false;
+    QTest::newRow("XDG_DATA_HOME with a slash at its end")
+            << Variable("/data/alice/") << alice << bob << QByteArray("/data/alice/zandrel")
+            << false;
+    QTest::newRow("XDG_DATA_HOME empty") << Variable("") << alice << bob
+                                         << QByteArray("/home/alice/.local/share/zandrel") << false;
     // Relative: invalid by the rules, and the answer would follow the folder started in.
-    QTest::newRow("XDG_DATA_HOME relative") << Variable("data") << alice << bob << QByteArray("/home/alice/.local/share/zandrel") << false;
-    QTest::newRow("XDG_DATA_HOME ./relative") << Variable("./share") << alice << bob
-                                              << QByteArray("/home/alice/.local/share/zandrel") << false;
-    QTest::newRow("HOME unset") << unset << unset << bob << QByteArray("/home/bob/.local/share/zandrel") << true;
-    QTest::newRow("HOME empty") << unset << Variable("") << bob << QByteArray("/home/bob/.local/share/zandrel") << true;
-    QTest::newRow("HOME relative") << unset << Variable("alice") << bob << QByteArray("/home/bob/.local/share/zandrel") << true;
-    QTest::newRow("HOME is the root folder") << unset << Variable("/") << bob << QByteArray("/.local/share/zandrel") << false;
-    QTest::newRow("HOME of bytes that are not UTF-8") << unset << Variable("/home/caf\xE9") << bob
-                                                      << QByteArray("/home/caf\xE9/.local/share/zandrel") << false;
+    QTest::newRow("XDG_DATA_HOME relative")
+            << Variable("data") << alice << bob << QByteArray("/home/alice/.local/share/zandrel")
+            << false;
+    QTest::newRow("XDG_DATA_HOME ./relative")
+            << Variable("./share") << alice << bob << QByteArray("/home/alice/.local/share/zandrel")
+            << false;
+    QTest::newRow("HOME unset") << unset << unset << bob
+                                << QByteArray("/home/bob/.local/share/zandrel") << true;
+    QTest::newRow("HOME empty") << unset << Variable("") << bob
+                                << QByteArray("/home/bob/.local/share/zandrel") << true;
+    QTest::newRow("HOME relative") << unset << Variable("alice") << bob
+                                   << QByteArray("/home/bob/.local/share/zandrel") << true;
+    QTest::newRow("HOME is the root folder")
+            << unset << Variable("/") << bob << QByteArray("/.local/share/zandrel") << false;
+    QTest::newRow("HOME of bytes that are not UTF-8")
+            << unset << Variable("/home/caf\xE9") << bob
+            << QByteArray("/home/caf\xE9/.local/share/zandrel") << false;
     QTest::newRow("no home anywhere") << unset << unset << unset << QByteArray() << true;
-    QTest::newRow("a relative home in the password database") << unset << unset << Variable("home/bob") << QByteArray() << true;
-    QTest::newRow("no home but XDG_DATA_HOME") << Variable("/data/alice") << unset << unset << QByteArray("/data/alice/zandrel") << false;
+    QTest::newRow("a relative home in the password database")
+            << unset << unset << Variable("home/bob") << QByteArray() << true;
+    QTest::newRow("no home but XDG_DATA_HOME") << Variable("/data/alice") << unset << unset
+                                               << QByteArray("/data/alice/zandrel") << false;
 }
 
 void TestFolderPlaces::userDataFolderFollowsTheXdgRules()
@@ -85,7 +99,7 @@ void TestFolderPlaces::modeBitsOfTheUsersClassDecide_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("owner");
     QTest::addColumn<int>("group");
-    QTest::addColumn<bool>("file");   // may write the file
+    QTest::addColumn<bool>("file"); // may write the file
     QTest::addColumn<bool>("folder"); // may add to the folder
 
     // The user is 1000 in group 1000 and also in group 27; root is judged like anyone.
@@ -99,7 +113,8 @@ void TestFolderPlaces::modeBitsOfTheUsersClassDecide_data()
     QTest::newRow("own group, 0464") << 0464 << 1 << 1000 << true << false;
     QTest::newRow("own group, 0474") << 0474 << 1 << 1000 << true << true;
     QTest::newRow("other group of the user, 0464") << 0464 << 1 << 27 << true << false;
-    QTest::newRow("group, 0447: the group's bits, not the others'") << 0447 << 1 << 27 << false << false;
+    QTest::newRow("group, 0447: the group's bits, not the others'")
+            << 0447 << 1 << 27 << false << false;
     QTest::newRow("others, 0646") << 0646 << 1 << 5 << true << false;
     QTest::newRow("others, 0777") << 0777 << 1 << 5 << true << true;
     QTest::newRow("others, 0775") << 0775 << 1 << 5 << false << false;
@@ -128,17 +143,24 @@ void TestFolderPlaces::namesShowEveryByteTheyAreMadeOf_data()
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("plain") << QByteArray("/opt/zandrel/agree.dat") << "/opt/zandrel/agree.dat";
-    QTest::newRow("UTF-8") << QByteArray("/home/caf\xC3\xA9") << QString::fromUtf8("/home/caf\xC3\xA9");
-    QTest::newRow("Windows-1252 byte") << QByteArray("/home/caf\xE9/zandrel") << "/home/caf\\xE9/zandrel";
+    QTest::newRow("UTF-8") << QByteArray("/home/caf\xC3\xA9")
+                           << QString::fromUtf8("/home/caf\xC3\xA9");
+    QTest::newRow("Windows-1252 byte")
+            << QByteArray("/home/caf\xE9/zandrel") << "/home/caf\\xE9/zandrel";
     QTest::newRow("cut-short sequence") << QByteArray("/a\xE2\x82") << "/a\\xE2\\x82";
-    QTest::newRow("overlong slash") << QByteArray("/a\xC0\xAF" "b") << "/a\\xC0\\xAF" "b";
+    QTest::newRow("overlong slash") << QByteArray("/a\xC0\xAF"
+                                                  "b")
+                                    << "/a\\xC0\\xAF"
+                                       "b";
     QTest::newRow("encoded surrogate") << QByteArray("/\xED\xA0\x80") << "/\\xED\\xA0\\x80";
-    QTest::newRow("4-byte character") << QByteArray("/\xF0\x9F\x8E\xB2") << QString::fromUtf8("/\xF0\x9F\x8E\xB2");
+    QTest::newRow("4-byte character")
+            << QByteArray("/\xF0\x9F\x8E\xB2") << QString::fromUtf8("/\xF0\x9F\x8E\xB2");
     QTest::newRow("line end") << QByteArray("/a\nb") << "/a\\x0Ab";
     QTest::newRow("DEL") << QByteArray("/a\x7F") << "/a\\x7F";
     QTest::newRow("C1 control") << QByteArray("/a\xC2\x85") << "/a\\xC2\\x85";
     // Would show what follows it backwards.
-    QTest::newRow("right-to-left override") << QByteArray("/a\xE2\x80\xAEtxt.exe") << "/a\\xE2\\x80\\xAEtxt.exe";
+    QTest::newRow("right-to-left override")
+            << QByteArray("/a\xE2\x80\xAEtxt.exe") << "/a\\xE2\\x80\\xAEtxt.exe";
     // A backslash is doubled, so that no name shows like an escaped byte of another.
     QTest::newRow("backslash") << QByteArray("/a\\xE9") << "/a\\\\xE9";
 }

@@ -59,24 +59,27 @@ void TestPlatform::cleanup()
 void TestPlatform::lookupFindsTheFirstToolOnPath_data()
 {
     QTest::addColumn<QStringList>("programs"); // "folder/name" of each runnable stub
-    QTest::addColumn<QStringList>("path");     // the folders on PATH, in order
-    QTest::addColumn<QString>("expected");     // "folder/name", or "" for none
+    QTest::addColumn<QStringList>("path"); // the folders on PATH, in order
+    QTest::addColumn<QString>("expected"); // "folder/name", or "" for none
 
     const QString odd = QStringLiteral("my tools; $(touch x) 'q'");
     QTest::newRow("none installed") << QStringList{} << QStringList{"a", "b"} << QString();
-    QTest::newRow("none on PATH") << QStringList{"c/hardinfo"} << QStringList{"a", "b"} << QString();
+    QTest::newRow("none on PATH") << QStringList{"c/hardinfo"} << QStringList{"a", "b"}
+                                  << QString();
     QTest::newRow("all three: hardinfo, wherever it is on PATH")
-        << QStringList{"a/gnome-system-monitor", "a/kinfocenter", "b/hardinfo"} << QStringList{"a", "b"}
-        << QStringLiteral("b/hardinfo");
+            << QStringList{"a/gnome-system-monitor", "a/kinfocenter", "b/hardinfo"}
+            << QStringList{"a", "b"} << QStringLiteral("b/hardinfo");
     QTest::newRow("kinfocenter before gnome-system-monitor")
-        << QStringList{"a/gnome-system-monitor", "b/kinfocenter"} << QStringList{"a", "b"}
-        << QStringLiteral("b/kinfocenter");
-    QTest::newRow("only gnome-system-monitor") << QStringList{"b/gnome-system-monitor"} << QStringList{"a", "b"}
-                                               << QStringLiteral("b/gnome-system-monitor");
+            << QStringList{"a/gnome-system-monitor", "b/kinfocenter"} << QStringList{"a", "b"}
+            << QStringLiteral("b/kinfocenter");
+    QTest::newRow("only gnome-system-monitor")
+            << QStringList{"b/gnome-system-monitor"} << QStringList{"a", "b"}
+            << QStringLiteral("b/gnome-system-monitor");
     QTest::newRow("the first folder on PATH that holds it")
-        << QStringList{"a/hardinfo", "b/hardinfo"} << QStringList{"b", "a"} << QStringLiteral("b/hardinfo");
+            << QStringList{"a/hardinfo", "b/hardinfo"} << QStringList{"b", "a"}
+            << QStringLiteral("b/hardinfo");
     QTest::newRow("a folder with blanks and shell characters")
-        << QStringList{odd + "/hardinfo"} << QStringList{"a", odd} << odd + "/hardinfo";
+            << QStringList{odd + "/hardinfo"} << QStringList{"a", odd} << odd + "/hardinfo";
 }
 
 void TestPlatform::lookupFindsTheFirstToolOnPath()
@@ -88,7 +91,9 @@ void TestPlatform::lookupFindsTheFirstToolOnPath()
     QTemporaryDir dir;
     for (const QString &program : programs) {
         const qsizetype slash = program.lastIndexOf(QLatin1Char('/'));
-        QVERIFY(!writeStubProgram(dir.filePath(program.left(slash)), program.mid(slash + 1), dir.filePath("mark")).isEmpty());
+        QVERIFY(!writeStubProgram(dir.filePath(program.left(slash)), program.mid(slash + 1),
+                                  dir.filePath("mark"))
+                         .isEmpty());
     }
     // A file with a tool's name that cannot be run is not the tool.
     QDir().mkpath(dir.filePath("a"));

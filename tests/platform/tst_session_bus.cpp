@@ -30,7 +30,8 @@ public:
             return;
         std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
         m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        if (m_fd < 0
+            || ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
             || ::listen(m_fd, 1) != 0)
             return;
         m_listening = true;
@@ -103,14 +104,15 @@ void TestSessionBus::foundOnlyWhereLibdbusWouldFindOne_data()
 
     QTest::newRow("an address") << QByteArray("unix:path=/run/user/1000/bus") << "" << true << true;
     QTest::newRow("an address that cannot be reached is still the user's choice")
-        << QByteArray("unix:path=/nowhere") << "" << false << true;
+            << QByteArray("unix:path=/nowhere") << "" << false << true;
     QTest::newRow("the user's bus socket") << QByteArray() << "socket" << true << true;
     QTest::newRow("no address, no runtime folder") << QByteArray() << "" << false << false;
     QTest::newRow("nothing in the runtime folder") << QByteArray() << "" << true << false;
     QTest::newRow("a file named bus") << QByteArray() << "file" << true << false;
     QTest::newRow("a folder named bus") << QByteArray() << "folder" << true << false;
     if (::getuid() == 0)
-        QTest::newRow("another user's bus socket") << QByteArray() << "someone else's socket" << true << false;
+        QTest::newRow("another user's bus socket")
+                << QByteArray() << "someone else's socket" << true << false;
 }
 
 void TestSessionBus::foundOnlyWhereLibdbusWouldFindOne()
@@ -137,7 +139,8 @@ void TestSessionBus::foundOnlyWhereLibdbusWouldFindOne()
         QVERIFY(QDir().mkdir(QFile::decodeName(busPath)));
     }
 
-    const QByteArray runtimeFolder = runtimeFolderSet ? QFile::encodeName(runtime.path()) : QByteArray();
+    const QByteArray runtimeFolder
+            = runtimeFolderSet ? QFile::encodeName(runtime.path()) : QByteArray();
     QCOMPARE(SessionBus::canBeFound(address, runtimeFolder), found);
 }
 
@@ -147,7 +150,8 @@ void TestSessionBus::markedAsNoneOnlyWhereNoneCanBeFound_data()
     QTest::addColumn<QByteArray>("after");
 
     QTest::newRow("none set") << QByteArray() << QByteArray("disabled:");
-    QTest::newRow("one set") << QByteArray("unix:path=/tmp/a-bus") << QByteArray("unix:path=/tmp/a-bus");
+    QTest::newRow("one set") << QByteArray("unix:path=/tmp/a-bus")
+                             << QByteArray("unix:path=/tmp/a-bus");
 }
 
 void TestSessionBus::markedAsNoneOnlyWhereNoneCanBeFound()
@@ -159,7 +163,8 @@ void TestSessionBus::markedAsNoneOnlyWhereNoneCanBeFound()
     QVERIFY(runtime.isValid());
     const ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     const ScopedVariable busAddress("DBUS_SESSION_BUS_ADDRESS",
-                                    address.isEmpty() ? std::nullopt : std::optional<QByteArray>(address));
+                                    address.isEmpty() ? std::nullopt
+                                                      : std::optional<QByteArray>(address));
 
     SessionBus::keepFromStartingOne();
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), after);

@@ -35,7 +35,8 @@ public:
 };
 
 // The fakes together, and message boxes and the end of the run recorded.
-struct FakeInfoPlatform {
+struct FakeInfoPlatform
+{
     FakeProcessStarter processes;
     FakeLinkOpener links;
     QStringList messages;
@@ -44,7 +45,8 @@ struct FakeInfoPlatform {
     InfoServices services() { return {processes, links}; }
     ProgramHooks hooks()
     {
-        return {[this](const QString &text) { messages << text; }, [this](const QString &text) { messages << text; },
+        return {[this](const QString &text) { messages << text; },
+                [this](const QString &text) { messages << text; },
                 [this](int status) { ends << status; }};
     }
 };

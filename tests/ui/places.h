@@ -6,8 +6,8 @@
 // The place tables of the window tests, one shape for every window: the control's
 // objectName and its rectangle in twips, as the layout gives it.
 //
-//     void Test::controlsStandAtTheirPlaces_data() { addPlaceColumns(); placeRow("cmdOK", 4245, 2880, 1467, 345); }
-//     void Test::controlsStandAtTheirPlaces() { ...; verifyPlace(&window); }
+//     void Test::controlsStandAtTheirPlaces_data() { addPlaceColumns(); placeRow("cmdOK", 4245,
+//     2880, 1467, 345); } void Test::controlsStandAtTheirPlaces() { ...; verifyPlace(&window); }
 //
 // A table may add columns of its own after these, and fill them on the row placeRow gives.
 

@@ -3,11 +3,11 @@
 
 #include "support.h"
 
-#include "welcome_screen.h"
 #include "about_box.h"
 #include "agreement_window.h"
-#include "information_screen.h"
 #include "directions_screen.h"
+#include "information_screen.h"
+#include "welcome_screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +53,9 @@ QAction *FrameFixture::menuItem(const QString &text) const
 void FrameFixture::choose(const QString &text)
 {
     QAction *action = menuItem(text);
-    QVERIFY2(action, qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2").arg(text, menuBarTexts().join(u','))));
+    QVERIFY2(action,
+             qPrintable(QStringLiteral("no \"%1\" in the menu bar: %2")
+                                .arg(text, menuBarTexts().join(u','))));
     QMenuBar *bar = frame.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }
@@ -72,7 +74,8 @@ QString FrameFixture::activeTitle() const
 
 BoardFixture::BoardFixture()
 {
-    QObject::connect(&board, &BoardWindow::failed, [this](const QString &message) { failures << message; });
+    QObject::connect(&board, &BoardWindow::failed,
+                     [this](const QString &message) { failures << message; });
     board.load();
     board.resize(800, 520);
     board.show();
@@ -100,7 +103,7 @@ bool drawsColour(QWidget *widget, QColor colour)
 
 namespace {
 
-template <typename Window>
+template<typename Window>
 std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
 {
     window->load();
@@ -112,21 +115,29 @@ std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
 {
     static const std::vector<std::pair<QString, WindowMaker>> windows{
-        {"agreement", [](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); }},
-        {"welcome", [](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); }},
-        {"board",
-         [](FakeInfoPlatform &) {
-             // The board's services outlive every board made here.
-             static TurnState shared;
-             static FixedClock clock;
-             static ScriptedRandom random;
-             static TestPictureLoader pictures;
-             return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random, pictures}));
-         }},
-        {"directions", [](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); }},
-        {"information", [](FakeInfoPlatform &platform) { return loaded(std::make_unique<InformationScreen>(platform.links)); }},
-        {"About",
-         [](FakeInfoPlatform &platform) { return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services())); }},
+            {"agreement", [](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); }},
+            {"welcome",
+             [](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); }},
+            {"board",
+             [](FakeInfoPlatform &) {
+                 // The board's services outlive every board made here.
+                 static TurnState shared;
+                 static FixedClock clock;
+                 static ScriptedRandom random;
+                 static TestPictureLoader pictures;
+                 return loaded(std::make_unique<BoardWindow>(
+                         BoardServices{shared, clock, random, pictures}));
+             }},
+            {"directions",
+             [](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); }},
+            {"information",
+             [](FakeInfoPlatform &platform) {
+                 return loaded(std::make_unique<InformationScreen>(platform.links));
+             }},
+            {"About",
+             [](FakeInfoPlatform &platform) {
+                 return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services()));
+             }},
     };
     return windows;
 }

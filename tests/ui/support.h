@@ -7,13 +7,13 @@
 // frame, the board and the frame ready to use, and helpers to look at windows. The texts
 // that must fit are tst_texts' own, the place tables' shape places.h's.
 
-#include "fakes.h"
-#include "info_fakes.h"
-#include "folder_files.h"
 #include "board_window.h"
+#include "fakes.h"
+#include "folder_files.h"
 #include "image_picture.h"
-#include "picture_box.h"
+#include "info_fakes.h"
 #include "main_frame.h"
+#include "picture_box.h"
 #include "turn_state.h"
 
 #include <QAbstractButton>
@@ -47,7 +47,8 @@ private:
 // A frame with a clock, draws and pictures of the test's choosing, and the information
 // screens' platform faked unless the test hands in its own. Message boxes and the end of
 // the run are recorded in `platform` instead of shown and carried out.
-struct FrameFixture {
+struct FrameFixture
+{
     FakeInfoPlatform platform;
     TurnState shared;
     FixedClock clock;
@@ -55,7 +56,8 @@ struct FrameFixture {
     TestPictureLoader pictures;
     MainFrame frame;
 
-    explicit FrameFixture(std::optional<InfoServices> info = {}, std::optional<ProgramHooks> hooks = {});
+    explicit FrameFixture(std::optional<InfoServices> info = {},
+                          std::optional<ProgramHooks> hooks = {});
 
     // Starts the frame as the program does, and makes it the active window, where keys go.
     bool loadActive();
@@ -66,7 +68,7 @@ struct FrameFixture {
     void choose(const QString &text);
 
     QMdiSubWindow *holderOf(const QMetaObject &windowClass) const;
-    template <class Window>
+    template<class Window>
     QMdiSubWindow *holderOf() const
     {
         return holderOf(Window::staticMetaObject);
@@ -74,7 +76,7 @@ struct FrameFixture {
     QString activeTitle() const;
 };
 
-template <typename T>
+template<typename T>
 T *control(QWidget *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
@@ -84,7 +86,8 @@ T *control(QWidget *window, const QString &name)
 }
 
 // The board window on its own, as a top-level window, with the services a frame gives it.
-struct BoardFixture {
+struct BoardFixture
+{
     TurnState shared;
     FixedClock clock;
     ScriptedRandom random;
@@ -94,10 +97,16 @@ struct BoardFixture {
 
     BoardFixture();
 
-    template <typename T = QWidget>
-    T *at(const QString &name) { return control<T>(&board, name); }
+    template<typename T = QWidget>
+    T *at(const QString &name)
+    {
+        return control<T>(&board, name);
+    }
 
-    PictureBox *space(int index) { return at<PictureBox>(QStringLiteral("Picture1(%1)").arg(index)); }
+    PictureBox *space(int index)
+    {
+        return at<PictureBox>(QStringLiteral("Picture1(%1)").arg(index));
+    }
     QString caption() { return at<QLabel>("Label1")->text(); }
     QString counter(const char *name) { return at<QLabel>(name)->text(); }
 
@@ -106,7 +115,10 @@ struct BoardFixture {
 
     // A click where the user would click: at a point of the window, reaching whatever lies
     // topmost there.
-    void clickAt(QPoint point) { QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, point); }
+    void clickAt(QPoint point)
+    {
+        QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, point);
+    }
 
     QImage stoneFile(int number)
     {

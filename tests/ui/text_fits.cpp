@@ -35,26 +35,38 @@ QString misfit(const QWidget *control)
         QRect needed = metrics.boundingRect(box, flags, label->text());
         // One line at the top: what must fit is its ink, not the line's full height.
         if (!label->wordWrap() && (label->alignment() & Qt::AlignTop))
-            needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom() + 1);
+            needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom()
+                             + 1);
         if (needed.width() > box.width() || needed.height() > box.height())
-            return QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
+            return QStringLiteral("%1 needs %2 x %3 in %4 x %5")
+                    .arg(name)
+                    .arg(needed.width())
+                    .arg(needed.height())
+                    .arg(box.width())
+                    .arg(box.height());
         return {};
     }
     if (auto *frame = qobject_cast<const QGroupBox *>(control)) {
         const int needed = metrics.horizontalAdvance(drawn(frame->title())) + 16;
-        return needed > frame->width() ? QStringLiteral("%1's caption needs %2 of %3").arg(name).arg(needed).arg(frame->width()) : QString();
+        return needed > frame->width() ? QStringLiteral("%1's caption needs %2 of %3")
+                                                 .arg(name)
+                                                 .arg(needed)
+                                                 .arg(frame->width())
+                                       : QString();
     }
     if (auto *option = qobject_cast<const QRadioButton *>(control)) {
         // Only the part inside its frame shows.
         const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
-        const int needed = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4 + metrics.horizontalAdvance(drawn(option->text()));
-        return needed > shown ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(shown) : QString();
+        const int needed = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4
+                + metrics.horizontalAdvance(drawn(option->text()));
+        return needed > shown ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(shown)
+                              : QString();
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
         const int needed = metrics.horizontalAdvance(drawn(button->text())) + 8;
         return needed > button->width() || metrics.height() > button->height()
-            ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(button->width())
-            : QString();
+                ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(button->width())
+                : QString();
     }
     return {};
 }

@@ -5,8 +5,8 @@
 // first key in a window the mark follows the focus there.
 #include "support.h"
 
-#include "appearance.h"
 #include "agreement_window.h"
+#include "appearance.h"
 #include "link_label.h"
 
 #include <QApplication>
@@ -54,11 +54,16 @@ void FocusMarksTest::aControlShowsItsMarkOnlyAfterAKey_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
-    QTest::newRow("space") << "board" << "Picture1(30)";
-    QTest::newRow("the current stone") << "board" << "Picture2";
-    QTest::newRow("button") << "board" << "Command1";
-    QTest::newRow("option button") << "board" << "Option2";
-    QTest::newRow("link") << "information" << "lblLink";
+    QTest::newRow("space") << "board"
+                           << "Picture1(30)";
+    QTest::newRow("the current stone") << "board"
+                                       << "Picture2";
+    QTest::newRow("button") << "board"
+                            << "Command1";
+    QTest::newRow("option button") << "board"
+                                   << "Option2";
+    QTest::newRow("link") << "information"
+                          << "lblLink";
 }
 
 void FocusMarksTest::aControlShowsItsMarkOnlyAfterAKey()

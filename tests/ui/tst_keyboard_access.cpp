@@ -60,7 +60,8 @@ void KeyboardAccessTest::everyControlHasAnAccessibleName()
     QStringList nameless;
     for (QWidget *control : fixture.board.findChildren<QWidget *>()) {
         if (accessibleName(control).trimmed().isEmpty())
-            nameless << control->objectName() + QLatin1Char('(') + QLatin1String(control->metaObject()->className()) + QLatin1Char(')');
+            nameless << control->objectName() + QLatin1Char('(')
+                            + QLatin1String(control->metaObject()->className()) + QLatin1Char(')');
     }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(u", ")));
     QCOMPARE(accessibleName(fixture.at("Command4")), "Add a win for red");
@@ -145,7 +146,9 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     QApplication::setActiveWindow(&fixture.board);
     QTRY_COMPARE(QApplication::focusWidget(), fixture.space(0));
 
-    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
     auto tabTo = [&](const QString &name, Qt::KeyboardModifiers modifiers = {}) {
         for (int i = 0; i < 100 && QApplication::focusWidget()->objectName() != name; ++i)
             key(Qt::Key_Tab, modifiers);
@@ -199,7 +202,8 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     QVERIFY(fixture.loadActive());
     QMenuBar *bar = fixture.frame.menuBar();
     auto press = [](Qt::Key k) {
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : QApplication::activeWindow();
         QTest::keyClick(target, k);
     };
     auto active = [bar] { return bar->activeAction() ? bar->activeAction()->text() : QString(); };
@@ -244,11 +248,13 @@ void KeyboardAccessTest::enterPressesTheFocusedButton_data()
     const WindowMaker board = windowMaker("board");
     const WindowMaker about = windowMaker("About");
     const std::vector<std::pair<WindowMaker, QStringList>> buttons{
-        {agreement, {"Command1", "Command2"}},
-        {board, {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8"}},
-        {about, {"cmdOK", "cmdSysInfo"}},
+            {agreement, {"Command1", "Command2"}},
+            {board,
+             {"Command1", "Command2", "Command4", "Command5", "Command6", "Command7", "Command8"}},
+            {about, {"cmdOK", "cmdSysInfo"}},
     };
-    const std::vector<std::pair<const char *, Qt::Key>> keys{{"Enter", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}};
+    const std::vector<std::pair<const char *, Qt::Key>> keys{{"Enter", Qt::Key_Return},
+                                                             {"keypad Enter", Qt::Key_Enter}};
     for (const auto &[make, names] : buttons) {
         for (const QString &name : names) {
             for (const auto &[keyName, key] : keys)
@@ -272,7 +278,8 @@ void KeyboardAccessTest::enterPressesTheFocusedButton()
     target->setFocus(Qt::TabFocusReason);
     QSignalSpy pressed(target, &QAbstractButton::clicked);
 
-    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTest::keyClick(target, Qt::Key(key),
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QTRY_COMPARE(pressed.count(), 1);
 }
 
@@ -304,10 +311,11 @@ void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls_data()
     QTest::addColumn<const QMetaObject *>("windowClass");
     QTest::addColumn<QStringList>("order"); // from the control that has the focus first
     QTest::addColumn<int>("key");
-    QTest::newRow("general information, Enter") << "Help" << &InformationScreen::staticMetaObject << QStringList{"lblLink"}
-                                                << int(Qt::Key_Return);
-    QTest::newRow("about box, Space") << "About" << &AboutBox::staticMetaObject
-                                      << QStringList{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"} << int(Qt::Key_Space);
+    QTest::newRow("general information, Enter") << "Help" << &InformationScreen::staticMetaObject
+                                                << QStringList{"lblLink"} << int(Qt::Key_Return);
+    QTest::newRow("about box, Space")
+            << "About" << &AboutBox::staticMetaObject
+            << QStringList{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"} << int(Qt::Key_Space);
 }
 
 void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
@@ -343,13 +351,13 @@ void KeyboardAccessTest::optionGroupsAreOneTabStopAtTheChosenOption_data()
 {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<QString>("before"); // the Tab stop before the group
-    QTest::addColumn<QString>("after");  // and the one after it
+    QTest::addColumn<QString>("after"); // and the one after it
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("chosen"); // at first; -1 for none
-    QTest::newRow("board") << windowMaker("board") << "Command8" << "Picture1(0)"
-                           << QStringList{"Option1", "Option2", "Option3"} << 0;
-    QTest::newRow("agreement") << windowMaker("agreement") << "Text1" << "Command1" << QStringList{"Option1", "Option2"}
-                               << -1;
+    QTest::newRow("board") << windowMaker("board") << "Command8"
+                           << "Picture1(0)" << QStringList{"Option1", "Option2", "Option3"} << 0;
+    QTest::newRow("agreement") << windowMaker("agreement") << "Text1"
+                               << "Command1" << QStringList{"Option1", "Option2"} << -1;
 }
 
 void KeyboardAccessTest::optionGroupsAreOneTabStopAtTheChosenOption()
@@ -367,7 +375,9 @@ void KeyboardAccessTest::optionGroupsAreOneTabStopAtTheChosenOption()
     auto at = [&](const QString &name) { return window->findChild<QWidget *>(name); };
     auto option = [&](int i) { return window->findChild<QRadioButton *>(options[i]); };
     auto focused = [] { return QApplication::focusWidget()->objectName(); };
-    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
     auto checkedOne = [&] {
         for (int i = 0; i < options.size(); ++i) {
             if (option(i)->isChecked())
@@ -412,7 +422,8 @@ void KeyboardAccessTest::theFocusComesBackWhereItWas_data()
     QTest::addColumn<int>("backTabs"); // from space 0 to the space the player is on
     QTest::addColumn<int>("space");
     QTest::addColumn<QString>("closing");
-    for (const QString &closing : {QStringLiteral("directions"), QStringLiteral("about box"), QStringLiteral("message box")}) {
+    for (const QString &closing : {QStringLiteral("directions"), QStringLiteral("about box"),
+                                   QStringLiteral("message box")}) {
         QTest::addRow("space 0, %s", qPrintable(closing)) << 0 << 0 << closing;
         QTest::addRow("space 71, %s", qPrintable(closing)) << 10 << 71 << closing;
     }
@@ -428,9 +439,13 @@ void KeyboardAccessTest::theFocusComesBackWhereItWas()
     fixture.menuItem("Start")->trigger();
     ChildWindow *board = fixture.frame.child<BoardWindow>();
     QVERIFY(board);
-    auto spaceWidget = [&](int index) { return board->findChild<QWidget *>(QStringLiteral("Picture1(%1)").arg(index)); };
+    auto spaceWidget = [&](int index) {
+        return board->findChild<QWidget *>(QStringLiteral("Picture1(%1)").arg(index));
+    };
     QTRY_COMPARE(QApplication::focusWidget(), spaceWidget(0));
-    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    };
     // Round the board once both ways, so that the last focus came by Tab.
     key(Qt::Key_Tab, Qt::ShiftModifier);
     key(Qt::Key_Tab);
@@ -445,11 +460,13 @@ void KeyboardAccessTest::theFocusComesBackWhereItWas()
     } else if (closing == "about box") {
         // Opened by the frame as a menu would: the board stays open under it.
         fixture.frame.openAboutBox();
-        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "cmdOK");
+        QTRY_VERIFY(QApplication::focusWidget()
+                    && QApplication::focusWidget()->objectName() == "cmdOK");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         fixture.frame.openBoard();
     } else {
-        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok, &fixture.frame);
+        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok,
+                        &fixture.frame);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
         box.activateWindow();
@@ -476,8 +493,12 @@ void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("caption"); // after the press
-    QTest::newRow("Ctrl+G, Get a Stone") << "Command2" << (Qt::CTRL | Qt::Key_G).toCombined() << "Ctrl+G" << "Player:   GREEN";
-    QTest::newRow("Ctrl+N, Start Game") << "Command1" << (Qt::CTRL | Qt::Key_N).toCombined() << "Ctrl+N" << "Player:   GREEN";
+    QTest::newRow("Ctrl+G, Get a Stone")
+            << "Command2" << (Qt::CTRL | Qt::Key_G).toCombined() << "Ctrl+G"
+            << "Player:   GREEN";
+    QTest::newRow("Ctrl+N, Start Game")
+            << "Command1" << (Qt::CTRL | Qt::Key_N).toCombined() << "Ctrl+N"
+            << "Player:   GREEN";
 }
 
 void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress()
@@ -500,7 +521,9 @@ void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress()
     QVERIFY(pressed->isDown());
     QTRY_VERIFY(!pressed->isDown());
     QCOMPARE(QApplication::focusWidget(), fixture.space(40));
-    QVERIFY(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description).contains(keys));
+    QVERIFY(QAccessible::queryAccessibleInterface(pressed)
+                    ->text(QAccessible::Description)
+                    .contains(keys));
 }
 
 QTEST_MAIN(KeyboardAccessTest)

@@ -5,9 +5,9 @@
 // pictures, a space's "Press" action, the links, and the changes announced as they happen.
 #include "support.h"
 
+#include "agreement_window.h"
 #include "announcer.h"
 #include "appearance.h"
-#include "agreement_window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -110,7 +110,8 @@ void ScreenReaderTest::windowsAreAnnouncedAsWindows()
                 qobject_cast<QMessageBox *>(box)->accept();
             }
         });
-        ProgramHooks::real().showMessage(QStringLiteral("System Information Is Unavailable At This Time"));
+        ProgramHooks::real().showMessage(
+                QStringLiteral("System Information Is Unavailable At This Time"));
     } else {
         FrameFixture fixture;
         fixture.frame.load();
@@ -147,7 +148,8 @@ void ScreenReaderTest::theCurrentStoneIsAPicture()
     BoardFixture fixture;
     QAccessibleInterface *stone = accessible(fixture.at("Picture2"));
     QCOMPARE(stone->role(), QAccessible::Graphic);
-    QVERIFY(!stone->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!stone->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
     QCOMPARE(stone->text(QAccessible::Name), "Current stone, red");
 }
 
@@ -155,8 +157,10 @@ void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("address");
-    QTest::newRow("general information") << "information" << "http://brindlemoor.example/kesh/educat.php";
-    QTest::newRow("about box") << "About" << "http://brindlemoor.example/";
+    QTest::newRow("general information") << "information"
+                                         << "http://brindlemoor.example/kesh/educat.php";
+    QTest::newRow("about box") << "About"
+                               << "http://brindlemoor.example/";
 }
 
 void ScreenReaderTest::linksAreNamedByTheirAddressAndFollowed()
@@ -182,14 +186,27 @@ void ScreenReaderTest::changesAreAnnouncedAsTheyHappen_data()
     QTest::addColumn<QString>("announced");
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("name");
-    QTest::newRow("a placement") << "Picture1(12)" << "red stone" << "Picture1(12)"
+    QTest::newRow("a placement") << "Picture1(12)"
+                                 << "red stone"
+                                 << "Picture1(12)"
                                  << "Row 1, column 5, red stone";
-    QTest::newRow("Get a Stone") << "Command2" << "Player: GREEN" << "Label1" << "Player: GREEN";
-    QTest::newRow("Start Game") << "Command1" << "New game, 4 players. Blue starts." << "Label1" << "Player: BLUE";
-    QTest::newRow("Add") << "Command6" << "Wins for yellow: 2" << "Label5" << "Wins for yellow: 2";
-    QTest::newRow("Reset Scores") << "Command8"
-                                  << "Wins for red: 0, Wins for green: 0, Wins for yellow: 0, Wins for blue: 0"
-                                  << "Label5" << "Wins for yellow: 0";
+    QTest::newRow("Get a Stone") << "Command2"
+                                 << "Player: GREEN"
+                                 << "Label1"
+                                 << "Player: GREEN";
+    QTest::newRow("Start Game") << "Command1"
+                                << "New game, 4 players. Blue starts."
+                                << "Label1"
+                                << "Player: BLUE";
+    QTest::newRow("Add") << "Command6"
+                         << "Wins for yellow: 2"
+                         << "Label5"
+                         << "Wins for yellow: 2";
+    QTest::newRow("Reset Scores")
+            << "Command8"
+            << "Wins for red: 0, Wins for green: 0, Wins for yellow: 0, Wins for blue: 0"
+            << "Label5"
+            << "Wins for yellow: 0";
 }
 
 void ScreenReaderTest::changesAreAnnouncedAsTheyHappen()
@@ -229,10 +246,13 @@ void ScreenReaderTest::theBoardTellsItsStateAndShape()
     BoardFixture fixture;
     fixture.clock.time = "09:15:01";
     fixture.random.draws = {0.5}; // of three: GREEN starts
-    auto description = [&](QObject *object) { return accessible(object)->text(QAccessible::Description); };
+    auto description
+            = [&](QObject *object) { return accessible(object)->text(QAccessible::Description); };
     QCOMPARE(description(&fixture.board),
-             "The board: 72 spaces in an octagon round a hole. 2 players chosen. No game is running: press Start Game, or Ctrl+N.");
-    QCOMPARE(fixture.board.summary(), "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
+             "The board: 72 spaces in an octagon round a hole. 2 players chosen. No game is "
+             "running: press Start Game, or Ctrl+N.");
+    QCOMPARE(fixture.board.summary(),
+             "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
     fixture.at<QRadioButton>("Option2")->click();
     QVERIFY(fixture.board.summary().startsWith("3 players chosen."));
 
@@ -244,9 +264,12 @@ void ScreenReaderTest::theBoardTellsItsStateAndShape()
 
     fixture.press("Command5");
     fixture.press("Command5");
-    const QStringList scores{description(fixture.at("Command4")), description(fixture.at("Command5")),
-                             description(fixture.at("Command6")), description(fixture.at("Command7"))};
-    QCOMPARE(scores, (QStringList{"Score for red: 0.", "Score for green: 2.", "Score for yellow: 0.", "Score for blue: 0."}));
+    const QStringList scores{
+            description(fixture.at("Command4")), description(fixture.at("Command5")),
+            description(fixture.at("Command6")), description(fixture.at("Command7"))};
+    QCOMPARE(scores,
+             (QStringList{"Score for red: 0.", "Score for green: 2.", "Score for yellow: 0.",
+                          "Score for blue: 0."}));
     fixture.press("Command8");
     QCOMPARE(description(fixture.at("Command5")), "Score for green: 0.");
 }
@@ -260,10 +283,12 @@ void ScreenReaderTest::windowsSayWhatTheyHoldAsTheyOpen()
     Announcements announcements(&fixture.frame, Qt::FindDirectChildrenOnly);
     fixture.menuItem("Start")->trigger();
     QTRY_COMPARE(announcements.heard.size(), 1);
-    QCOMPARE(announcements.heard.last(), "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
+    QCOMPARE(announcements.heard.last(),
+             "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
     fixture.menuItem("Directions")->trigger();
     QTRY_COMPARE(announcements.heard.size(), 2);
-    QVERIFY2(announcements.heard.last().startsWith("Zandrel is an ancient game which may be played by two to four players. The object"),
+    QVERIFY2(announcements.heard.last().startsWith("Zandrel is an ancient game which may be played "
+                                                   "by two to four players. The object"),
              qPrintable(announcements.heard.last()));
     fixture.menuItem("Exit")->trigger();
     fixture.frame.openAboutBox();
@@ -308,7 +333,8 @@ void ScreenReaderTest::noActionReachesAWindowUnderAModalBox()
     };
     auto *count = board->findChild<QRadioButton *>("Option3");
     {
-        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok, &fixture.frame);
+        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok,
+                        &fixture.frame);
         box.setWindowModality(Qt::ApplicationModal);
         box.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &box);

@@ -5,8 +5,8 @@
 #include "text_fits.h"
 
 #include "appearance.h"
-#include "fonts.h"
 #include "directions_screen.h"
+#include "fonts.h"
 #include "maker.h"
 
 #include <QAccessible>
@@ -28,7 +28,8 @@ namespace {
 QStringList shippedLanguages()
 {
     QStringList languages;
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zandrel_*.qm")})) {
+    for (const QString &file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zandrel_*.qm")})) {
         const QString language = file.mid(8).chopped(3);
         if (language != u"en")
             languages << language;
@@ -76,10 +77,12 @@ QStringList misfitsOfEveryState(QWidget *window)
 // control.
 std::vector<std::pair<QString, QString>> textsOf(QWidget *window)
 {
-    std::vector<std::pair<QString, QString>> texts{{QStringLiteral("window title"), window->windowTitle()}};
+    std::vector<std::pair<QString, QString>> texts{
+            {QStringLiteral("window title"), window->windowTitle()}};
     const auto add = [&](const QObject *holder, const char *what, const QString &text) {
         if (!text.isEmpty())
-            texts.emplace_back(holder->objectName() + QStringLiteral("'s ") + QLatin1String(what), text);
+            texts.emplace_back(holder->objectName() + QStringLiteral("'s ") + QLatin1String(what),
+                               text);
     };
     for (const QAction *action : window->findChildren<QAction *>())
         add(action, "menu item", action->text());
@@ -100,14 +103,16 @@ std::vector<std::pair<QString, QString>> textsOf(QWidget *window)
 bool isOnlyNames(QString text)
 {
     // The longest first: a web address holds the maker's name.
-    for (const QString &name : {Maker::softwarePage(), Maker::homePage(), Maker::Company, Maker::Copyright, Maker::Name,
-                                Maker::Street, Maker::CityLine, Maker::Telephone, ApplicationTitle})
+    for (const QString &name :
+         {Maker::softwarePage(), Maker::homePage(), Maker::Company, Maker::Copyright, Maker::Name,
+          Maker::Street, Maker::CityLine, Maker::Telephone, ApplicationTitle})
         text.remove(name, Qt::CaseInsensitive);
     return !text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
 }
 
 // One message of a catalogue file.
-struct Message {
+struct Message
+{
     QString context;
     QString source;
     QString translation;
@@ -185,8 +190,10 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pixels");
     QTest::newRow("MS Sans Serif 8.25") << Fonts::msSansSerif(8.25) << "Liberation Sans" << 11;
-    QTest::newRow("MS Sans Serif 13.5 bold") << Fonts::msSansSerif(13.5, Fonts::Bold) << "Liberation Sans" << 18;
-    QTest::newRow("Times New Roman 48") << Fonts::timesNewRoman(48, Fonts::Bold | Fonts::Italic) << "Liberation Serif" << 64;
+    QTest::newRow("MS Sans Serif 13.5 bold")
+            << Fonts::msSansSerif(13.5, Fonts::Bold) << "Liberation Sans" << 18;
+    QTest::newRow("Times New Roman 48")
+            << Fonts::timesNewRoman(48, Fonts::Bold | Fonts::Italic) << "Liberation Serif" << 64;
 }
 
 void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
@@ -255,15 +262,21 @@ void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
             continue;
         }
         if (placeholdersOf(message.source) != placeholdersOf(message.translation))
-            faults << where + QStringLiteral(" keeps not its placeholders: \"%1\"").arg(message.translation);
+            faults << where
+                            + QStringLiteral(" keeps not its placeholders: \"%1\"")
+                                      .arg(message.translation);
         const QString letter = accessLetterOf(message.translation);
         if (!accessLetterOf(message.source).isEmpty() && letter.isEmpty())
-            faults << where + QStringLiteral(" lost its access letter: \"%1\"").arg(message.translation);
+            faults << where
+                            + QStringLiteral(" lost its access letter: \"%1\"")
+                                      .arg(message.translation);
         if (letter.isEmpty())
             continue;
         auto &letters = lettersByContext[message.context];
         if (const auto taken = letters.find(letter); taken != letters.end())
-            faults << where + QStringLiteral(" takes the access letter %1 of \"%2\"").arg(letter, taken->second);
+            faults << where
+                            + QStringLiteral(" takes the access letter %1 of \"%2\"")
+                                      .arg(letter, taken->second);
         letters.emplace(letter, message.translation);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
@@ -297,7 +310,8 @@ void TextsTest::thePseudoLanguageChangesEveryText()
         if (text == englishTexts[i].second && !isOnlyNames(text))
             unchanged << QStringLiteral("%1 \"%2\"").arg(control, text);
     }
-    QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("not through the catalogue: ") + unchanged.join(u"; ")));
+    QVERIFY2(unchanged.isEmpty(),
+             qPrintable(QStringLiteral("not through the catalogue: ") + unchanged.join(u"; ")));
     for (const QString &misfit : textMisfits(window.get()))
         qInfo("tight box: %s", qPrintable(misfit));
 }
@@ -310,9 +324,13 @@ void TextsTest::theDirectionsStandWithOneOneAndThreeBlankLines()
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines[0], "Zandrel is an ancient game which may be played by two to four players.");
-    QCOMPARE(lines[2], "The object of the game is to place three of your colored stones in a straight line and at the "
-                       "same time, prevent opponents from achieving this object.");
-    QCOMPARE(lines[4], "Each player picks a random stone, then clicks on a board space where the stone is to be placed.");
+    QCOMPARE(lines[2],
+             "The object of the game is to place three of your colored stones in a straight line "
+             "and at the "
+             "same time, prevent opponents from achieving this object.");
+    QCOMPARE(lines[4],
+             "Each player picks a random stone, then clicks on a board space where the stone is to "
+             "be placed.");
     QCOMPARE(lines[8], "A score pad is available to keep track of each player's wins.");
     for (int blank : {1, 3, 5, 6, 7})
         QVERIFY(lines[blank].isEmpty());

@@ -30,14 +30,10 @@ BoardOutline::BoardOutline(QWidget *parent)
 const std::array<QLine, 8> &BoardOutline::lines()
 {
     static const std::array<QLine, 8> outline{
-        twipsLine(3120, 3840, 5280, 1560),
-        twipsLine(5280, 1560, 6840, 1560),
-        twipsLine(8880, 3840, 6840, 1560),
-        twipsLine(6840, 7320, 8880, 5040),
-        twipsLine(3120, 5040, 3120, 3840),
-        twipsLine(6840, 7320, 5160, 7320),
-        twipsLine(8880, 5040, 8880, 3840),
-        twipsLine(5160, 7320, 3120, 5040),
+            twipsLine(3120, 3840, 5280, 1560), twipsLine(5280, 1560, 6840, 1560),
+            twipsLine(8880, 3840, 6840, 1560), twipsLine(6840, 7320, 8880, 5040),
+            twipsLine(3120, 5040, 3120, 3840), twipsLine(6840, 7320, 5160, 7320),
+            twipsLine(8880, 5040, 8880, 3840), twipsLine(5160, 7320, 3120, 5040),
     };
     return outline;
 }

@@ -21,7 +21,8 @@
 
 namespace {
 
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place, QRgb background)
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place,
+                     QRgb background)
 {
     auto *frame = new QGroupBox(caption, parent);
     frame->setObjectName(QLatin1String(name));
@@ -203,30 +204,40 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), captionOf(m_turns.currentStone().colour), title});
+    m_playerCaption = placeLabel(this,
+                                 {"Label1", Twips::rect(720, 360, 2655, 375),
+                                  captionOf(m_turns.currentStone().colour), title});
     //: Name of the game on the board: label, 145 x 25 px, 18 px bold
-    m_boardTitle = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
+    m_boardTitle = placeLabel(this,
+                              {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
                                Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_outline = new BoardOutline(this);
-    m_outline->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
+    m_outline->setGeometry(
+            rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
     //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
-    m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
+    m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"),
+                                   Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
 
     //: Frame caption of the score pad: 233 px wide frame, 11 px
-    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
+    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535),
+                             Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
     //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
-    placeLabel(m_scoreGroup, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
+    placeLabel(m_scoreGroup,
+               {"Label2", Twips::rect(240, 240, 3015, 375),
+                tr("Red        Green          Yellow        Blue"), font()});
     const std::array<QRect, PlayerColourCount> counterPlaces{
-        Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
-        Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
-    const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5", "Label6"};
+            Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
+            Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
+    const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5",
+                                                                   "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        m_counters[i] = placeLabel(m_scoreGroup, {counterNames[i], counterPlaces[i], QString(), font(),
-                                          Qt::AlignHCenter | Qt::AlignTop});
+        m_counters[i] = placeLabel(m_scoreGroup,
+                                   {counterNames[i], counterPlaces[i], QString(), font(),
+                                    Qt::AlignHCenter | Qt::AlignTop});
     }
 }
 
@@ -238,7 +249,8 @@ void BoardWindow::buildSpaces()
         space->setPressable(true);
         space->setGeometry(BoardGrid::placeOf(cellOf(index)));
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
-        connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
+        connect(space, &PictureBox::stepRequested, this,
+                [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
         m_spaces[index] = space;
     }
 }
@@ -246,7 +258,8 @@ void BoardWindow::buildSpaces()
 void BoardWindow::buildTurnControls()
 {
     //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
-    m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    m_startGameButton
+            = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
     m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -256,11 +269,13 @@ void BoardWindow::buildTurnControls()
             m_gameRunning = true;
             showBoard();
             showState();
-            m_announcer->announce(newGameSentence(m_turns.currentStone().colour, m_shared.playerCount()));
+            m_announcer->announce(
+                    newGameSentence(m_turns.currentStone().colour, m_shared.playerCount()));
         }
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
-    m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    m_getStoneButton
+            = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
@@ -284,10 +299,12 @@ void BoardWindow::buildScoreButtons()
 {
     // The "Add" buttons sit over the score frame, each right under its counter.
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
-    const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
+    const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6",
+                                                               "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
         //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
-        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
+        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"),
+                                      Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
@@ -297,7 +314,8 @@ void BoardWindow::buildScoreButtons()
         });
     }
     //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
-    m_resetScoresButton = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    m_resetScoresButton
+            = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
         showScores();
@@ -311,17 +329,22 @@ void BoardWindow::buildScoreButtons()
 void BoardWindow::buildPlayerCountOptions()
 {
     //: Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px
-    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"),
+                                   Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
     //: Option: two players, 11 px; keep the digit
-    m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    m_twoPlayersOption
+            = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
     //: Option: three players, 11 px; keep the digit
-    m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    m_threePlayersOption
+            = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
     //: Option: four players, 11 px; keep the digit
-    m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
+    m_fourPlayersOption
+            = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
     m_twoPlayersOption->setChecked(true);
     for (OptionButton *option : {m_twoPlayersOption, m_threePlayersOption, m_fourPlayersOption})
         option->setAccessibleName(tr("%1 players").arg(option->text()));
-    const std::array<std::pair<OptionButton *, int>, 3> counts{{{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
+    const std::array<std::pair<OptionButton *, int>, 3> counts{
+            {{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
     for (const auto &[option, count] : counts) {
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
             if (chosen) {
@@ -338,7 +361,8 @@ void BoardWindow::chainTabOrder()
     order << m_startGameButton << m_getStoneButton << m_currentStonePicture;
     for (QPushButton *add : m_addButtons)
         order << add;
-    order << m_resetScoresButton << m_twoPlayersOption << m_threePlayersOption << m_fourPlayersOption;
+    order << m_resetScoresButton << m_twoPlayersOption << m_threePlayersOption
+          << m_fourPlayersOption;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -361,9 +385,12 @@ QString BoardWindow::summary() const
 void BoardWindow::showState()
 {
     const int players = m_shared.playerCount();
-    m_state = m_gameRunning ? turnSentence(m_turns.currentStone().colour, players)
-                            : tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr, players);
-    setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.") + QLatin1Char(' ') + m_state);
+    m_state = m_gameRunning
+            ? turnSentence(m_turns.currentStone().colour, players)
+            : tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
+                 players);
+    setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.")
+                             + QLatin1Char(' ') + m_state);
 }
 
 void BoardWindow::clickSpace(int index)
@@ -387,7 +414,7 @@ void BoardWindow::stepFrom(int index, int rows, int columns)
     }
 }
 
-template <typename Step>
+template<typename Step>
 bool BoardWindow::withStonePictures(Step step)
 {
     try {
@@ -395,7 +422,8 @@ bool BoardWindow::withStonePictures(Step step)
     } catch (const PictureLoadError &error) {
         //: Message box text (wraps, no fixed width): %1 is the file name, %2 the reason
         Q_EMIT failed(tr("Cannot load the stone picture \"%1\": %2.")
-                        .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
+                              .arg(QString::fromStdString(error.file()),
+                                   QString::fromStdString(error.reason())));
         return false;
     }
     showStone();

@@ -58,7 +58,7 @@ private:
     // Runs a step that may load a stone picture and shows the stone. A picture that cannot
     // be loaded leaves the game as it was, and the frame tells the user. False when it
     // could not.
-    template <typename Step>
+    template<typename Step>
     bool withStonePictures(Step step);
     void showStone();
     void showBoard();

@@ -5,7 +5,6 @@
 
 #include "picture_file.h"
 
-
 QImage imageOf(const PictureHandle &picture)
 {
     const auto *image = dynamic_cast<const ImagePicture *>(picture.get());
@@ -16,10 +15,12 @@ PictureHandle ImagePictureLoader::load(const std::string &fileName)
 {
     const QString name = QString::fromStdString(fileName);
     const auto fail = [&](const QString &reason) {
-        return PictureLoadError(m_files.nameOf(OwnFiles::Folder::Program, name).toStdString(), reason.toStdString());
+        return PictureLoadError(m_files.nameOf(OwnFiles::Folder::Program, name).toStdString(),
+                                reason.toStdString());
     };
     // One byte past the limit is enough to tell a file that is too large.
-    const OwnFiles::Read read = m_files.read(OwnFiles::Folder::Program, name, PictureLimits::MaxFileBytes + 1);
+    const OwnFiles::Read read
+            = m_files.read(OwnFiles::Folder::Program, name, PictureLimits::MaxFileBytes + 1);
     if (!read.ok())
         throw fail(read.error);
     DecodedPicture picture = decodePicture(read.bytes);
@@ -30,6 +31,7 @@ PictureHandle ImagePictureLoader::load(const std::string &fileName)
 
 PictureHandle storedRedStone()
 {
-    static const PictureHandle stone = std::make_shared<ImagePicture>(QImage(QStringLiteral(":/board/red_stone.bmp")));
+    static const PictureHandle stone
+            = std::make_shared<ImagePicture>(QImage(QStringLiteral(":/board/red_stone.bmp")));
     return stone;
 }

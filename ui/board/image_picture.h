@@ -12,7 +12,9 @@
 class ImagePicture final : public Picture
 {
 public:
-    explicit ImagePicture(QImage image) : m_image(std::move(image)) {}
+    explicit ImagePicture(QImage image)
+        : m_image(std::move(image))
+    { }
 
     const QImage &image() const { return m_image; }
 
@@ -27,7 +29,9 @@ QImage imageOf(const PictureHandle &picture);
 class ImagePictureLoader final : public PictureLoader
 {
 public:
-    explicit ImagePictureLoader(const OwnFiles &files) : m_files(files) {}
+    explicit ImagePictureLoader(const OwnFiles &files)
+        : m_files(files)
+    { }
 
     PictureHandle load(const std::string &fileName) override;
 

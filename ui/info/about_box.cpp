@@ -18,7 +18,8 @@ namespace {
 
 // A horizontal line from x1 to x2 (twips) along y, the given number of pixels thick,
 // drawn downwards from y.
-QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int thickness, QRgb colour)
+QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int thickness,
+                   QRgb colour)
 {
     auto *line = new QWidget(parent);
     line->setObjectName(QLatin1String(name));
@@ -54,28 +55,34 @@ QSize AboutBox::sizeHint() const
 // Controls are made from the bottom of the stacking order up.
 void AboutBox::buildControls()
 {
-    m_disclaimerLabel = placeLabel(this, {"lblDisclaimer", Twips::rect(255, 2880, 3870, 825), QString(), font()});
+    m_disclaimerLabel = placeLabel(
+            this, {"lblDisclaimer", Twips::rect(255, 2880, 3870, 825), QString(), font()});
     m_disclaimerLabel->setWordWrap(true);
     paintText(m_disclaimerLabel, Colours::Black);
-    m_versionLabel = placeLabel(this, {"lblVersion", Twips::rect(1650, 780, 4095, 225), QString(), font()});
+    m_versionLabel = placeLabel(
+            this, {"lblVersion", Twips::rect(1650, 780, 4095, 225), QString(), font()});
 
     // An etched separator: a grey pixel row over the top of a white two-pixel one.
     placeLine(this, "Line1(0)", 240, 5657, 2760, 2, Colours::White);
     placeLine(this, "Line1(1)", 225, 5657, 2760, 1, Colours::EtchShadow);
 
-    m_titleLabel = placeLabel(this, {"lblTitle", Twips::rect(1650, 240, 3135, 480), QString(), font()});
+    m_titleLabel
+            = placeLabel(this, {"lblTitle", Twips::rect(1650, 240, 3135, 480), QString(), font()});
     paintText(m_titleLabel, Colours::Black);
-    m_descriptionLabel = placeLabel(this, {"lblDescription", Twips::rect(1650, 1125, 2895, 1050), QString(), font()});
+    m_descriptionLabel = placeLabel(
+            this, {"lblDescription", Twips::rect(1650, 1125, 2895, 1050), QString(), font()});
     m_descriptionLabel->setWordWrap(true);
     paintText(m_descriptionLabel, Colours::Black);
 
     m_link = new LinkLabel(this);
     m_link->setObjectName(QStringLiteral("lblLink"));
     m_link->setGeometry(Twips::rect(1560, 2400, 3135, 255));
-    connect(m_link, &LinkLabel::clicked, this, [this] { m_services.links.openLink(m_link->text()); });
+    connect(m_link, &LinkLabel::clicked, this,
+            [this] { m_services.links.openLink(m_link->text()); });
 
     //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
-    m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
+    m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."),
+                                     Twips::rect(4260, 3315, 1452, 345), true);
     m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     //: Button of the About box, 98 x 23 px, 11 px: closes the box
@@ -91,7 +98,8 @@ void AboutBox::buildControls()
     m_logo->setPicture(QImage(QStringLiteral(":/info/logo.bmp")));
     // The box takes the picture's size inside its border.
     const int border = 2 * PictureBox::BorderWidth;
-    m_logo->setGeometry(QRect(Twips::point(120, 240), m_logo->picture().size() + QSize(border, border)));
+    m_logo->setGeometry(
+            QRect(Twips::point(120, 240), m_logo->picture().size() + QSize(border, border)));
 }
 
 void AboutBox::load()
@@ -102,12 +110,13 @@ void AboutBox::load()
     //: Title of the About box, %1 the program name; no fixed width
     setWindowTitle(tr("About %1").arg(ApplicationTitle));
     const QString crlf = QStringLiteral("\r\n");
-    m_descriptionLabel->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf + Maker::Street + crlf
-                            + Maker::CityLine);
+    m_descriptionLabel->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf
+                                + Maker::Street + crlf + Maker::CityLine);
     //: Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name
-    m_disclaimerLabel->setText(tr("%1 is freeware: you may copy it and give it to others free of charge, "
-                              "but you may not sell it.")
-                               .arg(ApplicationTitle));
+    m_disclaimerLabel->setText(
+            tr("%1 is freeware: you may copy it and give it to others free of charge, "
+               "but you may not sell it.")
+                    .arg(ApplicationTitle));
     m_link->becomeLink(Maker::homePage());
 }
 

@@ -8,7 +8,8 @@
 
 // The doors to the rest of the system that the information screens use: the web link
 // and the system information tool. They live for the whole run.
-struct InfoServices {
+struct InfoServices
+{
     ProcessStarter &processes;
     LinkOpener &links;
 };

@@ -26,7 +26,7 @@ public:
 
 public Q_SLOTS:
     // Esc does nothing: the screen has no cancel button.
-    void reject() override {}
+    void reject() override { }
 
 Q_SIGNALS:
     // "Next >" with "I accept" chosen.

@@ -16,7 +16,8 @@
 
 namespace {
 
-struct HeldMessage {
+struct HeldMessage
+{
     QtMsgType type;
     QByteArray category;
     QByteArray file;
@@ -32,7 +33,8 @@ QList<HeldMessage> held;
 void passOnHeld()
 {
     for (const HeldMessage &message : std::as_const(held)) {
-        const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
+        const QMessageLogContext context(message.file.constData(), message.line,
+                                         message.function.constData(),
                                          message.category.constData());
         passOn(message.type, context, message.text);
     }
@@ -45,7 +47,7 @@ void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &
     // A developer's QT_FATAL_WARNINGS or QT_FATAL_CRITICALS ends the run right after the
     // message: it goes on at once, to be seen.
     const bool endsTheRun = (type == QtWarningMsg && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS"))
-        || (type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"));
+            || (type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"));
     if (endsTheRun) {
         passOnHeld();
         passOn(type, context, text);
@@ -58,8 +60,8 @@ void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &
     QStringList lines;
     const QString waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
     for (const HeldMessage &message : std::as_const(held)) {
-        if (const std::optional<QString> line
-            = DisplayFailureReport::explain(message.category.constData(), message.text, waylandDisplay))
+        if (const std::optional<QString> line = DisplayFailureReport::explain(
+                    message.category.constData(), message.text, waylandDisplay))
             lines.append(*line);
     }
     if (lines.isEmpty()) {
@@ -104,13 +106,16 @@ std::optional<QString> DisplayFailureReport::explain(const char *category, const
     if (category && std::strcmp(category, "qt.qpa.xcb") == 0 && message.startsWith(noX)) {
         const QString display = message.mid(noX.size()).trimmed();
         if (display.isEmpty())
-            return QStringLiteral("%1: cannot open a display: DISPLAY is not set").arg(ApplicationTitle);
+            return QStringLiteral("%1: cannot open a display: DISPLAY is not set")
+                    .arg(ApplicationTitle);
         return QStringLiteral("%1: cannot open the display \"%2\"").arg(ApplicationTitle, display);
     }
     // Qt's Wayland plugin; without WAYLAND_DISPLAY, libwayland tries "wayland-0".
     if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
-        const QString display = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
-        return QStringLiteral("%1: cannot open the Wayland display \"%2\"").arg(ApplicationTitle, display);
+        const QString display
+                = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+        return QStringLiteral("%1: cannot open the Wayland display \"%2\"")
+                .arg(ApplicationTitle, display);
     }
     return std::nullopt;
 }

@@ -29,7 +29,8 @@ FocusKeeper::FocusKeeper(QMdiArea *area)
     , m_area(area)
 {
     connect(area, &QMdiArea::subWindowActivated, this, &FocusKeeper::activated);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusMoved(now); });
     // The frame active again, after a message box above it closed.
     area->window()->installEventFilter(this);
 }
@@ -67,7 +68,8 @@ void FocusKeeper::giveBackLater(QMdiSubWindow *window)
     QTimer::singleShot(0, this, [this, window = QPointer<QMdiSubWindow>(window)] {
         m_restoring = nullptr;
         const QPointer<QWidget> control = m_last.value(window);
-        if (!window || !control || window != m_area->currentSubWindow() || !window->isAncestorOf(control))
+        if (!window || !control || window != m_area->currentSubWindow()
+            || !window->isAncestorOf(control))
             return;
         // Not while the keyboard is on the menu bar.
         QWidget *focus = QApplication::focusWidget();

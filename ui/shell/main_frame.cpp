@@ -62,9 +62,11 @@ MainFrame::MainFrame(FrameServices services, QWidget *parent)
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
     // F10 reaches the menu bar as Alt does, on Windows as on GNOME; a second F10 leaves it.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MainFrame::toggleMenuKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &MainFrame::toggleMenuKeyboard);
 
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { showMenuOf(m_area->currentSubWindow()); });
+    connect(m_area, &QMdiArea::subWindowActivated, this,
+            [this] { showMenuOf(m_area->currentSubWindow()); });
 }
 
 MainFrame::~MainFrame()
@@ -81,7 +83,7 @@ void MainFrame::load()
     showMaximized();
 }
 
-template <class Window, class Make>
+template<class Window, class Make>
 Window *MainFrame::open(Make make)
 {
     if (Window *existing = child<Window>()) {
@@ -104,7 +106,8 @@ BoardWindow *MainFrame::openBoard()
         auto *board = new BoardWindow(m_services.board);
         connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
         connect(board, &BoardWindow::exitRequested, this, &MainFrame::close<BoardWindow>);
-        connect(board, &BoardWindow::failed, this, [this](const QString &message) { m_services.hooks.showError(message); });
+        connect(board, &BoardWindow::failed, this,
+                [this](const QString &message) { m_services.hooks.showError(message); });
         return board;
     });
 }
@@ -113,7 +116,8 @@ DirectionsScreen *MainFrame::openDirections()
 {
     return open<DirectionsScreen>([this] {
         auto *directions = new DirectionsScreen;
-        connect(directions, &DirectionsScreen::exitRequested, this, &MainFrame::close<DirectionsScreen>);
+        connect(directions, &DirectionsScreen::exitRequested, this,
+                &MainFrame::close<DirectionsScreen>);
         return directions;
     });
 }
@@ -122,7 +126,8 @@ InformationScreen *MainFrame::openInformation()
 {
     return open<InformationScreen>([this] {
         auto *information = new InformationScreen(m_services.info.links);
-        connect(information, &InformationScreen::exitRequested, this, &MainFrame::close<InformationScreen>);
+        connect(information, &InformationScreen::exitRequested, this,
+                &MainFrame::close<InformationScreen>);
         return information;
     });
 }
@@ -131,7 +136,8 @@ AboutBox *MainFrame::openAboutBox()
 {
     return open<AboutBox>([this] {
         auto *about = new AboutBox(m_services.hooks, m_services.info);
-        connect(about, &AboutBox::welcomeScreenCloseRequested, this, &MainFrame::close<WelcomeScreen>);
+        connect(about, &AboutBox::welcomeScreenCloseRequested, this,
+                &MainFrame::close<WelcomeScreen>);
         connect(about, &AboutBox::exitRequested, this, &MainFrame::close<AboutBox>);
         connect(about, &AboutBox::welcomeScreenRequested, this, &MainFrame::openWelcomeScreen);
         return about;
@@ -152,7 +158,9 @@ void MainFrame::adopt(ChildWindow *window)
     m_area->addSubWindow(holder);
     // The frame's title follows the active child, and a child being destroyed can set a
     // stale one after the next child is active: look again once it is gone.
-    connect(holder, &QObject::destroyed, this, [this] { showMenuOf(m_area->currentSubWindow()); }, Qt::QueuedConnection);
+    connect(
+            holder, &QObject::destroyed, this, [this] { showMenuOf(m_area->currentSubWindow()); },
+            Qt::QueuedConnection);
     if (window->opensMaximised()) {
         holder->showMaximized();
     } else {

@@ -23,7 +23,8 @@ class QMdiArea;
 class QMdiSubWindow;
 
 // Everything the frame hands on to the windows it opens.
-struct FrameServices {
+struct FrameServices
+{
     ProgramHooks hooks;
     BoardServices board;
     InfoServices info;
@@ -52,7 +53,7 @@ public:
     AboutBox *openAboutBox();
 
     // The open window of that class, or null.
-    template <class Window>
+    template<class Window>
     Window *child() const
     {
         return static_cast<Window *>(childOf(Window::staticMetaObject));
@@ -60,7 +61,7 @@ public:
     ChildWindow *childOf(const QMetaObject &windowClass) const;
 
     // Destroys the window; what it held is gone.
-    template <class Window>
+    template<class Window>
     void close()
     {
         closeChild(child<Window>());
@@ -74,7 +75,7 @@ protected:
 private:
     // The open window of that class, brought forward, or else a new one from make (which
     // connects the new window's requests), loaded and shown.
-    template <class Window, class Make>
+    template<class Window, class Make>
     Window *open(Make make);
     void bringForward(ChildWindow *window);
     void adopt(ChildWindow *window);

@@ -35,7 +35,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow *>(watched)->isExposed()) {
+        if (event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed()) {
             // The window paints as this event is handled; the theme is read right after.
             QTimer::singleShot(0, qApp, [] {
                 const QIcon themed = QIcon::fromTheme(DesktopEntryId);

@@ -17,7 +17,8 @@ QStringList candidatesOf(const QString &entry)
 {
     if (entry == u"C" || entry.startsWith(u"C.") || entry == u"POSIX")
         return {English};
-    static const QRegularExpression localeName(QStringLiteral("^([a-z]{2,3})(?:_([A-Z]{2}|[0-9]{3}))?(?:\\.[A-Za-z0-9_-]+)?(?:@[A-Za-z0-9]+)?$"));
+    static const QRegularExpression localeName(QStringLiteral(
+            "^([a-z]{2,3})(?:_([A-Z]{2}|[0-9]{3}))?(?:\\.[A-Za-z0-9_-]+)?(?:@[A-Za-z0-9]+)?$"));
     const QRegularExpressionMatch match = localeName.match(entry);
     if (!match.hasMatch())
         return {};
@@ -53,7 +54,8 @@ QStringList languagesAskedFor(const std::function<QString(const char *)> &variab
     return asked;
 }
 
-QString chooseLanguage(const QStringList &asked, const std::function<bool(const QString &)> &hasCatalogue)
+QString chooseLanguage(const QStringList &asked,
+                       const std::function<bool(const QString &)> &hasCatalogue)
 {
     for (const QString &language : asked) {
         if (language == English)
@@ -66,8 +68,11 @@ QString chooseLanguage(const QStringList &asked, const std::function<bool(const 
 
 ProgramLanguage::ProgramLanguage()
 {
-    const QStringList asked = languagesAskedFor([](const char *name) { return qEnvironmentVariable(name); });
-    m_name = chooseLanguage(asked, [](const QString &language) { return QFileInfo::exists(ourCatalogue(language)); });
+    const QStringList asked
+            = languagesAskedFor([](const char *name) { return qEnvironmentVariable(name); });
+    m_name = chooseLanguage(asked, [](const QString &language) {
+        return QFileInfo::exists(ourCatalogue(language));
+    });
     if (m_name.isEmpty() || !m_ourTexts.load(ourCatalogue(m_name)))
         return;
     QCoreApplication::installTranslator(&m_ourTexts);

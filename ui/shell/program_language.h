@@ -18,7 +18,8 @@ QStringList languagesAskedFor(const std::function<QString(const char *)> &variab
 
 // The first asked-for language with a catalogue of ours, or an empty string for the
 // program's own English (asked for, or nothing else found).
-QString chooseLanguage(const QStringList &asked, const std::function<bool(const QString &)> &hasCatalogue);
+QString chooseLanguage(const QStringList &asked,
+                       const std::function<bool(const QString &)> &hasCatalogue);
 
 // The program's texts in the user's language, installed for the whole run. Qt's own texts
 // (message-box buttons, a text box's menu) are translated only into the language our

@@ -23,18 +23,19 @@ QString cannotRead(const QString &name, const QString &reason)
 QString cannotSave(const QString &name, const QString &reason)
 {
     //: Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons
-    return QCoreApplication::translate("StartUp", "Cannot save your answer in \"%1\": %2.").arg(name, reason);
+    return QCoreApplication::translate("StartUp", "Cannot save your answer in \"%1\": %2.")
+            .arg(name, reason);
 }
 
 } // namespace
 
-StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame, QString language)
+StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame,
+                 QString language)
     : m_files(files)
     , m_hooks(std::move(hooks))
     , m_openFrame(std::move(openFrame))
     , m_language(std::move(language))
-{
-}
+{ }
 
 QString StartUp::licenseFile() const
 {
@@ -61,20 +62,23 @@ AgreementWindow *StartUp::screen() const
 void StartUp::run()
 {
     // An answer kept for this user alone stands before the one beside the program.
-    const bool perUser = m_files.hasFolder(Folder::User) && m_files.exists(Folder::User, AnswerFile);
+    const bool perUser
+            = m_files.hasFolder(Folder::User) && m_files.exists(Folder::User, AnswerFile);
     m_answerRead = perUser ? Folder::User : Folder::Program;
     const QString answerName = m_files.nameOf(m_answerRead, AnswerFile);
 
     // The answer is a word at the file's start: what follows it is never read.
-    const OwnFiles::Read answer = m_files.read(m_answerRead, AnswerFile, AgreementLimits::AnswerBytesRead);
+    const OwnFiles::Read answer
+            = m_files.read(m_answerRead, AnswerFile, AgreementLimits::AnswerBytesRead);
     if (!answer.ok())
         return m_hooks.fail(cannotRead(answerName, answer.error));
     const std::optional<QString> field = AgreementFiles::firstField(answer.bytes);
     if (!field) {
         //: Reason in a message box, after "Cannot read ...: "; no fixed width
-        const QString reason = answer.whole ? tr("the file holds nothing to read")
-                                            //: Reason in a message box, after "Cannot read ...: "; no fixed width
-                                            : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
+        const QString reason = answer.whole
+                ? tr("the file holds nothing to read")
+                //: Reason in a message box, after "Cannot read ...: "; no fixed width
+                : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
         return m_hooks.fail(cannotRead(answerName, reason));
     }
     if (*field != u"no")
@@ -83,13 +87,16 @@ void StartUp::run()
     // The agreement is shown whole or not at all: a text cut short is not the one agreed to.
     const QString licenseFileName = licenseFile();
     const QString licenseName = m_files.nameOf(Folder::Program, licenseFileName);
-    const OwnFiles::Read license = m_files.read(Folder::Program, licenseFileName, AgreementLimits::MaxLicenseBytes);
+    const OwnFiles::Read license
+            = m_files.read(Folder::Program, licenseFileName, AgreementLimits::MaxLicenseBytes);
     if (!license.ok())
         return m_hooks.fail(cannotRead(licenseName, license.error));
     if (!license.whole) {
         //: Reason in a message box, after "Cannot read ...: "; no fixed width
-        return m_hooks.fail(cannotRead(licenseName, tr("it is larger than %1 bytes, the most an agreement text may be")
-                                                        .arg(AgreementLimits::MaxLicenseBytes)));
+        return m_hooks.fail(
+                cannotRead(licenseName,
+                           tr("it is larger than %1 bytes, the most an agreement text may be")
+                                   .arg(AgreementLimits::MaxLicenseBytes)));
     }
     const QString text = AgreementFiles::licenseText(license.bytes);
     if (const QString problem = AgreementFiles::textBoxProblem(text); !problem.isEmpty())

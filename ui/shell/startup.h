@@ -29,7 +29,8 @@ public:
     static inline const QString AnswerFile = QStringLiteral("agree.dat");
 
     // The language is the one the program speaks ("de", "pt_BR"), or empty for English.
-    StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame, QString language = {});
+    StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame,
+            QString language = {});
     ~StartUp() override;
 
     // Shows the agreement screen, or opens the frame without ever showing it. A file

@@ -8,9 +8,9 @@
 #include "image_picture.h"
 #include "link_opener.h"
 #include "main_frame.h"
-#include "turn_state.h"
 #include "process_starter.h"
 #include "random_source.h"
+#include "turn_state.h"
 
 #include <optional>
 
@@ -22,8 +22,11 @@ std::optional<FolderFiles> filesOfThisProgram(QString &message);
 // What a run of the program uses, the real thing each: the shared turn state, the clock,
 // the generator, the program's own files and its pictures, and the doors to the rest of
 // the system.
-struct SystemServices {
-    explicit SystemServices(FolderFiles programFiles) : ownFiles(std::move(programFiles)) {}
+struct SystemServices
+{
+    explicit SystemServices(FolderFiles programFiles)
+        : ownFiles(std::move(programFiles))
+    { }
 
     FolderFiles ownFiles;
     TurnState shared;

@@ -12,11 +12,16 @@ namespace {
 class SilentContainer final : public QAccessibleWidget
 {
 public:
-    explicit SilentContainer(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+    explicit SilentContainer(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Client)
+    { }
 
     // A window with no control that takes the focus keeps it itself: then it is a window
     // with its title, as the screen reader should say.
-    QAccessible::Role role() const override { return widget()->hasFocus() ? QAccessible::Window : QAccessible::Client; }
+    QAccessible::Role role() const override
+    {
+        return widget()->hasFocus() ? QAccessible::Window : QAccessible::Client;
+    }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
     {
@@ -32,7 +37,8 @@ public:
     {
         if (t == QAccessible::Name && widget()->hasFocus())
             return widget()->windowTitle();
-        return t == QAccessible::Name || t == QAccessible::Description ? QString() : QAccessibleWidget::text(t);
+        return t == QAccessible::Name || t == QAccessible::Description ? QString()
+                                                                       : QAccessibleWidget::text(t);
     }
 };
 

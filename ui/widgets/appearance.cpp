@@ -27,7 +27,8 @@ public:
     {
         // A key that is a shortcut never arrives as a key press, but its override query does.
         const QEvent::Type type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && watched->isWidgetType()) {
+        if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
+            && watched->isWidgetType()) {
             QWidget *window = static_cast<QWidget *>(watched)->window();
             if (!window->testAttribute(KeyboardUsed)) {
                 window->setAttribute(KeyboardUsed);
@@ -46,7 +47,9 @@ public:
 class GameStyle final : public QProxyStyle
 {
 public:
-    GameStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+    GameStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+    { }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -57,7 +60,8 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
     {
         switch (icon) {
         case SP_TitleBarMenuButton:

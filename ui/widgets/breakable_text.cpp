@@ -53,7 +53,8 @@ QString BreakableText::anywhereInLongStretches(const QString &text)
     return result;
 }
 
-QString BreakableText::quotedNamesShortened(const QString &text, const QFontMetrics &metrics, int room)
+QString BreakableText::quotedNamesShortened(const QString &text, const QFontMetrics &metrics,
+                                            int room)
 {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]+)\""));
     const QList<QRegularExpressionMatch> names = [&] {
@@ -70,8 +71,8 @@ QString BreakableText::quotedNamesShortened(const QString &text, const QFontMetr
     for (const QRegularExpressionMatch &name : names) {
         result += QStringView(text).mid(done, name.capturedStart(1) - done);
         result += metrics.horizontalAdvance(name.captured(1)) > share
-            ? metrics.elidedText(name.captured(1), Qt::ElideMiddle, share)
-            : name.captured(1);
+                ? metrics.elidedText(name.captured(1), Qt::ElideMiddle, share)
+                : name.captured(1);
         done = name.capturedEnd(1);
     }
     result += QStringView(text).mid(done);

@@ -18,7 +18,7 @@ public:
     using QWidget::QWidget;
 
     // Runs once, after the frame has made the window and before it shows.
-    virtual void load() {}
+    virtual void load() { }
 
     // The items this window puts in the frame's menu bar while it is active; empty to
     // leave the frame's own menu showing.

@@ -24,7 +24,7 @@ bool ClickTracker::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *release = static_cast<QMouseEvent *>(event);
         const bool click = m_pressed && release->button() == Qt::LeftButton
-            && widget->rect().contains(release->position().toPoint());
+                && widget->rect().contains(release->position().toPoint());
         m_pressed = false;
         if (click)
             Q_EMIT clicked();

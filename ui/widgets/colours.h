@@ -14,7 +14,7 @@ constexpr QRgb fromBgr(quint32 bbggrr)
 namespace Colours {
 constexpr QRgb Black = fromBgr(0x00000000);
 constexpr QRgb White = fromBgr(0x00FFFFFF);
-constexpr QRgb PureBlue = fromBgr(0x00FF0000);       // link labels
+constexpr QRgb PureBlue = fromBgr(0x00FF0000); // link labels
 constexpr QRgb BoardBackground = fromBgr(0x00C0FFFF); // light yellow
 constexpr QRgb PlayersFrame = fromBgr(0x00FFFF80);
 constexpr QRgb ScoreFrame = fromBgr(0x00C0C0FF);

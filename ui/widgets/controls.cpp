@@ -37,7 +37,8 @@ QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
     return label;
 }
 
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault)
+QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                         bool autoDefault)
 {
     ModalGuard::install();
     auto *button = new CommandButton(text, parent);

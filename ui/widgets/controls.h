@@ -11,7 +11,8 @@ class QPushButton;
 
 // A fixed label as the layout gives it: its place, text, font and alignment. Without a
 // background of its own it shows its container's.
-struct LabelLayout {
+struct LabelLayout
+{
     const char *name;
     QRect place;
     QString text;
@@ -23,7 +24,8 @@ QLabel *placeLabel(QWidget *parent, const LabelLayout &layout);
 
 // A button at its place, pressed by Enter or Space while it holds the focus. An "auto
 // default" one is drawn as a dialog's button, with room for the default button's frame.
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault = false);
+QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                         bool autoDefault = false);
 OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place);
 
 // Gives a widget an exact background colour of its own.
@@ -33,7 +35,7 @@ void paintText(QWidget *widget, QRgb colour);
 
 // Installs a control's accessibility factory when the first such control is made. Qt keeps
 // every factory installed and asks each in turn, so it is installed only once.
-template <QAccessible::InterfaceFactory factory>
+template<QAccessible::InterfaceFactory factory>
 void installAccessibleFactoryOnce()
 {
     static const bool installed = (QAccessible::installFactory(factory), true);

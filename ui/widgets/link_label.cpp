@@ -5,8 +5,8 @@
 
 #include "click_tracker.h"
 #include "colours.h"
-#include "modal_guard.h"
 #include "controls.h"
+#include "modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -19,12 +19,15 @@ namespace {
 class LinkLabelAccessible final : public QAccessibleWidget
 {
 public:
-    explicit LinkLabelAccessible(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+    explicit LinkLabelAccessible(LinkLabel *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
     {
         auto *link = qobject_cast<LinkLabel *>(object);
-        return link && className == QLatin1String("LinkLabel") ? new LinkLabelAccessible(link) : nullptr;
+        return link && className == QLatin1String("LinkLabel") ? new LinkLabelAccessible(link)
+                                                               : nullptr;
     }
 
     QString text(QAccessible::Text t) const override
@@ -34,7 +37,10 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
 
     void doAction(const QString &name) override
     {
@@ -73,7 +79,8 @@ void LinkLabel::becomeLink(const QString &address)
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)
 {
-    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool press = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+            || event->key() == Qt::Key_Enter;
     if (press && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         Q_EMIT clicked();
         return;

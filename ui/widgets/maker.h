@@ -15,7 +15,8 @@ inline const QString ApplicationTitle = QStringLiteral("Zandrel");
 inline QString versionText()
 {
     //: Label: 273 x 15 px, 11 px, in the About box; 297 x 33 px, 30 px bold italic serif, on the welcome window. %1 the version number
-    return QCoreApplication::translate("VersionText", "Version %1").arg(QLatin1String(ZANDREL_VERSION));
+    return QCoreApplication::translate("VersionText", "Version %1")
+            .arg(QLatin1String(ZANDREL_VERSION));
 }
 
 // Who made the game, for every screen that names the maker.

@@ -16,7 +16,9 @@ namespace {
 class GuardedButtonAccessible final : public QAccessibleWidget
 {
 public:
-    GuardedButtonAccessible(QAbstractButton *button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+    GuardedButtonAccessible(QAbstractButton *button, QAccessible::Role role)
+        : QAccessibleWidget(button, role)
+    { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
     {
@@ -94,6 +96,7 @@ bool ModalGuard::blocks(const QWidget *widget)
 
 void ModalGuard::install()
 {
-    static const bool installed = (QAccessible::installFactory(&GuardedButtonAccessible::make), true);
+    static const bool installed
+            = (QAccessible::installFactory(&GuardedButtonAccessible::make), true);
     Q_UNUSED(installed);
 }

@@ -19,15 +19,21 @@ namespace {
 class PictureBoxAccessible final : public QAccessibleWidget
 {
 public:
-    explicit PictureBoxAccessible(PictureBox *box) : QAccessibleWidget(box) {}
+    explicit PictureBoxAccessible(PictureBox *box)
+        : QAccessibleWidget(box)
+    { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
     {
         auto *box = qobject_cast<PictureBox *>(object);
-        return box && className == QLatin1String("PictureBox") ? new PictureBoxAccessible(box) : nullptr;
+        return box && className == QLatin1String("PictureBox") ? new PictureBoxAccessible(box)
+                                                               : nullptr;
     }
 
-    QAccessible::Role role() const override { return box()->isPressable() ? QAccessible::Button : QAccessible::Graphic; }
+    QAccessible::Role role() const override
+    {
+        return box()->isPressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
 
     QStringList actionNames() const override
     {

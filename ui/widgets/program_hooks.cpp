@@ -38,8 +38,8 @@ void messageBox(QMessageBox::Icon icon, const QString &text)
         box.setDetailedText(text);
     // A fixed dialog: a title and a close box, no minimise or maximise, whether the
     // desktop or Qt itself (on Wayland) draws the title bar.
-    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowCloseButtonHint);
+    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     WindowPlacement::centreOnScreen(&box);
     box.exec();
 }
@@ -49,11 +49,11 @@ void messageBox(QMessageBox::Icon icon, const QString &text)
 ProgramHooks ProgramHooks::real()
 {
     return {
-        [](const QString &text) { messageBox(QMessageBox::NoIcon, text); },
-        [](const QString &text) { messageBox(QMessageBox::Critical, text); },
-        [](int status) {
-            std::fflush(nullptr);
-            std::_Exit(status);
-        },
+            [](const QString &text) { messageBox(QMessageBox::NoIcon, text); },
+            [](const QString &text) { messageBox(QMessageBox::Critical, text); },
+            [](int status) {
+                std::fflush(nullptr);
+                std::_Exit(status);
+            },
     };
 }

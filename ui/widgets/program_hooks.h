@@ -9,7 +9,8 @@
 
 // How the run tells the user something and how it stops. The program shows message boxes
 // and ends the process at once; tests put in their own.
-struct ProgramHooks {
+struct ProgramHooks
+{
     // A message box with the application title, the text and an "OK" button.
     std::function<void(const QString &text)> showMessage;
     // The same, marked as an error.

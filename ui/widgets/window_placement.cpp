@@ -71,7 +71,8 @@ private:
         const QRect area = screen->availableGeometry();
         QRect frame(QPoint(0, 0), m_window->size().grownBy(border));
         frame.moveCenter(area.center());
-        const QPoint inside = WindowPlacement::keptInside(frame, area).topLeft() + QPoint(border.left(), border.top());
+        const QPoint inside = WindowPlacement::keptInside(frame, area).topLeft()
+                + QPoint(border.left(), border.top());
         // The move it makes is not news of the border.
         m_placing = true;
         m_window->setGeometry(QRect(inside, m_window->size()));

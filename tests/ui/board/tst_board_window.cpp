@@ -4,8 +4,8 @@
 #include "support.h"
 
 #include "appearance.h"
-#include "colours.h"
 #include "board_window.h"
+#include "colours.h"
 #include "picture_box.h"
 #include "places.h"
 #include "twips.h"
@@ -55,9 +55,11 @@ void BoardWindowTest::twipsConvertByEdges_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QRect>("pixels");
     QTest::newRow("a space") << QRect(3360, 1800, 495, 495) << QRect(224, 120, 33, 33);
-    QTest::newRow("edges between pixels") << QRect(4245, 2880, 1467, 345) << QRect(283, 192, 98, 23);
+    QTest::newRow("edges between pixels")
+            << QRect(4245, 2880, 1467, 345) << QRect(283, 192, 98, 23);
     QTest::newRow("left of the window") << QRect(-1200, 720, 11895, 375) << QRect(-80, 48, 793, 25);
-    QTest::newRow("touching the one before") << QRect(4245 + 1467, 2880, 100, 345) << QRect(381, 192, 6, 23);
+    QTest::newRow("touching the one before")
+            << QRect(4245 + 1467, 2880, 100, 345) << QRect(381, 192, 6, 23);
 }
 
 void BoardWindowTest::twipsConvertByEdges()
@@ -108,18 +110,30 @@ void BoardWindowTest::controlsShowTheirTexts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("caption") << "Label1" << "Player:   RED";
-    QTest::newRow("title") << "Label8" << "Zandrel";
-    QTest::newRow("heading") << "Label2" << "Red        Green          Yellow        Blue";
-    QTest::newRow("Start Game") << "Command1" << "Start Game";
-    QTest::newRow("Get a Stone") << "Command2" << "Get a Stone";
-    QTest::newRow("Add") << "Command6" << "Add";
-    QTest::newRow("Reset Scores") << "Command8" << "Reset Scores";
-    QTest::newRow("option 2") << "Option1" << "2";
-    QTest::newRow("option 4") << "Option3" << "4";
-    QTest::newRow("players frame") << "Frame1" << "No. Players";
-    QTest::newRow("score frame") << "Frame2" << "Score ";
-    QTest::newRow("stone frame") << "Frame3" << "Stone Color";
+    QTest::newRow("caption") << "Label1"
+                             << "Player:   RED";
+    QTest::newRow("title") << "Label8"
+                           << "Zandrel";
+    QTest::newRow("heading") << "Label2"
+                             << "Red        Green          Yellow        Blue";
+    QTest::newRow("Start Game") << "Command1"
+                                << "Start Game";
+    QTest::newRow("Get a Stone") << "Command2"
+                                 << "Get a Stone";
+    QTest::newRow("Add") << "Command6"
+                         << "Add";
+    QTest::newRow("Reset Scores") << "Command8"
+                                  << "Reset Scores";
+    QTest::newRow("option 2") << "Option1"
+                              << "2";
+    QTest::newRow("option 4") << "Option3"
+                              << "4";
+    QTest::newRow("players frame") << "Frame1"
+                                   << "No. Players";
+    QTest::newRow("score frame") << "Frame2"
+                                 << "Score ";
+    QTest::newRow("stone frame") << "Frame3"
+                                 << "Stone Color";
 }
 
 void BoardWindowTest::controlsShowTheirTexts()
@@ -146,15 +160,20 @@ void BoardWindowTest::colours_data()
     QTest::addColumn<QColor>("colour");
     const QColor black(Colours::Black);
     QTest::newRow("form") << QPoint(200, 6000) << QColor(Colours::BoardBackground);
-    QTest::newRow("hole beside the title") << QPoint(5400, 5000) << QColor(Colours::BoardBackground);
+    QTest::newRow("hole beside the title")
+            << QPoint(5400, 5000) << QColor(Colours::BoardBackground);
     QTest::newRow("space 12") << QPoint(3360 + 4 * 480 + 240, 1800 + 240) << black;
     QTest::newRow("space 38") << QPoint(3360 + 10 * 480 + 240, 1800 + 6 * 480 + 240) << black;
-    QTest::newRow("players frame") << QPoint(2520 + 900, 1200 + 1500) << QColor(Colours::PlayersFrame);
-    QTest::newRow("option 3") << QPoint(2520 + 240 + 700, 1200 + 720 + 200) << QColor(Colours::PlayersFrame);
+    QTest::newRow("players frame")
+            << QPoint(2520 + 900, 1200 + 1500) << QColor(Colours::PlayersFrame);
+    QTest::newRow("option 3") << QPoint(2520 + 240 + 700, 1200 + 720 + 200)
+                              << QColor(Colours::PlayersFrame);
     QTest::newRow("score frame") << QPoint(8160 + 3300, 360 + 2400) << QColor(Colours::ScoreFrame);
-    QTest::newRow("beside a counter's digit") << QPoint(8160 + 240 + 60, 360 + 720 + 400) << QColor(Colours::ScoreFrame);
+    QTest::newRow("beside a counter's digit")
+            << QPoint(8160 + 240 + 60, 360 + 720 + 400) << QColor(Colours::ScoreFrame);
     QTest::newRow("stone frame") << QPoint(600 + 150, 2400 + 1200) << QColor(Colours::StoneFrame);
-    QTest::newRow("the red stone's middle") << QPoint(1080 + 30 + 14 * 15, 2760 + 30 + 15 * 15) << QColor(255, 0, 0);
+    QTest::newRow("the red stone's middle")
+            << QPoint(1080 + 30 + 14 * 15, 2760 + 30 + 15 * 15) << QColor(255, 0, 0);
 }
 
 void BoardWindowTest::colours()
@@ -294,10 +313,14 @@ void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("counter");
-    QTest::newRow("red") << "Command4" << "Label3";
-    QTest::newRow("green") << "Command5" << "Label4";
-    QTest::newRow("yellow") << "Command6" << "Label5";
-    QTest::newRow("blue") << "Command7" << "Label6";
+    QTest::newRow("red") << "Command4"
+                         << "Label3";
+    QTest::newRow("green") << "Command5"
+                           << "Label4";
+    QTest::newRow("yellow") << "Command6"
+                            << "Label5";
+    QTest::newRow("blue") << "Command7"
+                          << "Label6";
 }
 
 void BoardWindowTest::addButtonsOverTheScoreFrameTakeTheClick()
@@ -356,8 +379,16 @@ void BoardWindowTest::tabOrderRunsFromTheSpacesToTheOptions()
     QStringList expected;
     for (int index = 1; index < SpaceCount; ++index)
         expected << QStringLiteral("Picture1(%1)").arg(index);
-    expected << "Command1" << "Command2" << "Picture2" << "Command4" << "Command5" << "Command6" << "Command7"
-             << "Command8" << "Option1" << "Picture1(0)";
+    expected << "Command1"
+             << "Command2"
+             << "Picture2"
+             << "Command4"
+             << "Command5"
+             << "Command6"
+             << "Command7"
+             << "Command8"
+             << "Option1"
+             << "Picture1(0)";
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -383,7 +414,8 @@ void BoardWindowTest::stoneFilesDifferInShapeAsWellAsColour()
 {
     const QImage plain(QStringLiteral(":/board/red_stone.bmp"));
     QCOMPARE(plain.size(), QSize(32, 32));
-    const std::array<QColor, 4> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 0, 255)};
+    const std::array<QColor, 4> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0),
+                                        QColor(0, 0, 255)};
     std::vector<QImage> shapes;
     for (int n = 0; n < 4; ++n) {
         const QImage stone(QStringLiteral(ZANDREL_DATA_DIR "/stone%1.bmp").arg(n + 2));

@@ -6,17 +6,17 @@
 // on as it was before the button was pressed. What each file's bytes give is
 // tst_picture_file's; what reading a file that is not there gives, tst_folder_files'.
 
-#include "info_fakes.h"
-#include "green_stone.h"
+#include "board_window.h"
 #include "clock.h"
 #include "data_files.h"
 #include "folder_files.h"
-#include "board_window.h"
+#include "green_stone.h"
 #include "image_picture.h"
+#include "info_fakes.h"
 #include "main_frame.h"
-#include "turn_state.h"
 #include "picture_box.h"
 #include "random_source.h"
+#include "turn_state.h"
 
 #include <QFile>
 #include <QLabel>
@@ -28,7 +28,8 @@ namespace {
 
 // The frame with the real picture loader over a folder of the test's own, and hooks that
 // remember what the run said and how it ended.
-struct Run {
+struct Run
+{
     QTemporaryDir folder;
     FolderFiles files{OpenFolder::open(QFile::encodeName(folder.path())), {}};
     TurnState shared;
@@ -45,11 +46,12 @@ struct Run {
         for (const QString &name : ProgramDataFiles)
             QFile::copy(QStringLiteral(ZANDREL_DATA_DIR "/") + name, folder.filePath(name));
         ProgramHooks hooks{
-            [](const QString &) {},
-            [this](const QString &text) { errors << text; },
-            [this](int status) { endings << status; },
+                [](const QString &) {},
+                [this](const QString &text) { errors << text; },
+                [this](int status) { endings << status; },
         };
-        frame = std::make_unique<MainFrame>(FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
+        frame = std::make_unique<MainFrame>(
+                FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
         frame->load();
     }
 
@@ -78,7 +80,8 @@ struct Run {
     QStringList game() const
     {
         QWidget *board = frame->child<BoardWindow>();
-        QStringList seen{QString::number(shared.currentPlayer()), QString::number(shared.playerCount()),
+        QStringList seen{QString::number(shared.currentPlayer()),
+                         QString::number(shared.playerCount()),
                          board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
         const auto picture = [&](const QString &name) {
             const QImage image = board->findChild<PictureBox *>(name)->picture();
@@ -94,7 +97,8 @@ struct Run {
 
     QImage shownStone() const
     {
-        auto *box = frame->child<BoardWindow>()->findChild<PictureBox *>(QStringLiteral("Picture2"));
+        auto *box
+                = frame->child<BoardWindow>()->findChild<PictureBox *>(QStringLiteral("Picture2"));
         return box ? box->picture() : QImage();
     }
 };
@@ -118,8 +122,9 @@ void TestStoneFiles::stoneFileIsShownOrReportedNamingFileAndReason_data()
     QTest::addColumn<QString>("reason"); // empty: shown
 
     // Read past the limit, or it would be decoded cut short.
-    QTest::newRow("larger than a megabyte") << greenStone() + QByteArray(1024 * 1024, '\0')
-        << QStringLiteral("it is larger than 1048576 bytes, the most a picture file may be");
+    QTest::newRow("larger than a megabyte")
+            << greenStone() + QByteArray(1024 * 1024, '\0')
+            << QStringLiteral("it is larger than 1048576 bytes, the most a picture file may be");
     QTest::newRow("a PNG under the BMP's name") << greenAs("png") << QString();
 }
 
@@ -139,7 +144,9 @@ void TestStoneFiles::stoneFileIsShownOrReportedNamingFileAndReason()
         QCOMPARE(run.errors, QStringList());
         QCOMPARE(asRgb(run.shownStone()), asRgb(QImage::fromData(greenStone())));
     } else {
-        QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot load the stone picture \"%1\": %2.").arg(run.path("stone3.bmp"), reason)});
+        QCOMPARE(run.errors,
+                 QStringList{QStringLiteral("Cannot load the stone picture \"%1\": %2.")
+                                     .arg(run.path("stone3.bmp"), reason)});
     }
 }
 
@@ -170,7 +177,8 @@ void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
     run.press(button.toLatin1().constData());
 
     QCOMPARE(run.errors.size(), 1);
-    QVERIFY2(run.errors[0].contains("it is not a BMP, PNG, JPEG or GIF picture"), qPrintable(run.errors[0]));
+    QVERIFY2(run.errors[0].contains("it is not a BMP, PNG, JPEG or GIF picture"),
+             qPrintable(run.errors[0]));
     QCOMPARE(run.endings, QList<int>{});
     QCOMPARE(run.game(), before);
 }

@@ -3,17 +3,17 @@
 
 // The About box: its layout and look, what it shows, its keys, its place among the
 // frame's windows and its "System Info..." button on the real platform.
-#include "appearance.h"
-#include "colours.h"
-#include "board_window.h"
-#include "support.h"
 #include "about_box.h"
+#include "appearance.h"
+#include "board_window.h"
+#include "colours.h"
 #include "link_label.h"
 #include "maker.h"
-#include "places.h"
 #include "picture_box.h"
+#include "places.h"
 #include "project_version.h"
 #include "stub_program.h"
+#include "support.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -112,8 +112,9 @@ void TestAboutBox::controlsStackInOrder()
         if (child->isWidgetType())
             bottomUp.prepend(child->objectName());
     }
-    QCOMPARE(bottomUp, (QStringList{"picIcon", "cmdOK", "cmdSysInfo", "lblLink", "lblDescription", "lblTitle",
-                                    "Line1(1)", "Line1(0)", "lblVersion", "lblDisclaimer"}));
+    QCOMPARE(bottomUp,
+             (QStringList{"picIcon", "cmdOK", "cmdSysInfo", "lblLink", "lblDescription", "lblTitle",
+                          "Line1(1)", "Line1(0)", "lblVersion", "lblDisclaimer"}));
 }
 
 void TestAboutBox::separatorIsEtched()
@@ -123,7 +124,9 @@ void TestAboutBox::separatorIsEtched()
     about.load();
     const QImage shot = about.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
-    auto at = [&](int x, int y) { return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff; };
+    auto at = [&](int x, int y) {
+        return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff;
+    };
     const QRgb face = about.palette().color(QPalette::Button).rgb() & 0xffffff;
     const int y = Twips::toPixels(2760);
     const QRgb grey = Colours::EtchShadow & 0xffffff;
@@ -153,7 +156,8 @@ void TestAboutBox::logoIsOurOwnPicture()
     for (int y = 0; y < logo.height(); ++y) {
         for (int x = 0; x < logo.width(); ++x) {
             const QRgb p = logo.pixel(x, y);
-            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
     QCOMPARE(logo.pixel(0, 0), qRgb(255, 255, 255));
@@ -176,17 +180,19 @@ void TestAboutBox::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     FakeInfoPlatform platform;
     AboutBox about(platform.hooks(), platform.services());
     QStringList versionWhenAsked;
-    connect(&about, &AboutBox::welcomeScreenCloseRequested, this, [&] {
-        versionWhenAsked << label(&about, "lblVersion")->text();
-    });
+    connect(&about, &AboutBox::welcomeScreenCloseRequested, this,
+            [&] { versionWhenAsked << label(&about, "lblVersion")->text(); });
     about.load();
 
     QCOMPARE(versionWhenAsked, QStringList{QString()}); // asked once, before anything was filled in
     QCOMPARE(about.windowTitle(), QStringLiteral("About Zandrel"));
     QCOMPARE(label(&about, "lblTitle")->text(), QStringLiteral("Zandrel"));
     QCOMPARE(label(&about, "lblVersion")->text(), QStringLiteral("Version " ZANDREL_VERSION));
-    const QStringList description = label(&about, "lblDescription")->text().split(QStringLiteral("\r\n"));
-    QCOMPARE(description, (QStringList{Maker::Copyright, "", "BRINDLEMOOR SOFTWARE", Maker::Street, Maker::CityLine}));
+    const QStringList description
+            = label(&about, "lblDescription")->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(description,
+             (QStringList{Maker::Copyright, "", "BRINDLEMOOR SOFTWARE", Maker::Street,
+                          Maker::CityLine}));
     const QString notice = label(&about, "lblDisclaimer")->text();
     QVERIFY(notice.endsWith(QLatin1Char('.')) && notice.count(QLatin1Char('.')) == 1);
     // Drawn in black: at 8.25 points the letters' strokes may cover no pixel whole, so the
@@ -216,7 +222,9 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
     QVERIFY(!holder->isMaximized());
     QCOMPARE(holder->widget()->size(), Twips::size(5865, 4125));
     QCOMPARE(holder->windowTitle(), QStringLiteral("About Zandrel"));
-    QVERIFY(!(holder->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)));
+    QVERIFY(!(holder->windowFlags()
+              & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                 | Qt::WindowCloseButtonHint)));
     QCOMPARE(holder->minimumSize(), holder->maximumSize()); // a fixed border: no resizing
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QCOMPARE(QApplication::focusWidget(), button(about, "cmdOK"));
@@ -230,7 +238,8 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
     QVERIFY(!fixture.frame.child<AboutBox>());
     ChildWindow *welcome = fixture.frame.child<WelcomeScreen>();
     QVERIFY(welcome);
-    QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Version " ZANDREL_VERSION));
+    QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("Version " ZANDREL_VERSION));
     QVERIFY(fixture.holderOf<WelcomeScreen>()->isMaximized());
     QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf<WelcomeScreen>());
     QVERIFY(fixture.platform.messages.isEmpty());
@@ -241,16 +250,19 @@ void TestAboutBox::keysPressTheButtons_data()
     QTest::addColumn<QString>("focus"); // the button that has the focus when the key is pressed
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("closes");   // OK was pressed
+    QTest::addColumn<bool>("closes"); // OK was pressed
     QTest::addColumn<bool>("sysInfo"); // System Info was pressed
 
     QTest::newRow("Enter at open") << "cmdOK" << int(Qt::Key_Return) << 0 << true << false;
     QTest::newRow("keypad Enter") << "cmdOK" << int(Qt::Key_Enter) << 0 << true << false;
     QTest::newRow("Esc") << "cmdOK" << int(Qt::Key_Escape) << 0 << true << false;
-    QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << 0 << true << false;
-    QTest::newRow("Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Return) << 0 << false << true;
+    QTest::newRow("Esc on System Info")
+            << "cmdSysInfo" << int(Qt::Key_Escape) << 0 << true << false;
+    QTest::newRow("Enter on System Info")
+            << "cmdSysInfo" << int(Qt::Key_Return) << 0 << false << true;
     QTest::newRow("Alt+S") << "cmdOK" << int(Qt::Key_S) << int(Qt::AltModifier) << false << true;
-    QTest::newRow("Tab moves to System Info, Enter") << "tab" << int(Qt::Key_Return) << 0 << false << true;
+    QTest::newRow("Tab moves to System Info, Enter")
+            << "tab" << int(Qt::Key_Return) << 0 << false << true;
 }
 
 void TestAboutBox::keysPressTheButtons()
@@ -268,7 +280,9 @@ void TestAboutBox::keysPressTheButtons()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     else
         button(about, focus.toLatin1().constData())->setFocus();
-    QCOMPARE(QApplication::focusWidget(), button(about, focus == QLatin1String("tab") ? "cmdSysInfo" : focus.toLatin1().constData()));
+    QCOMPARE(QApplication::focusWidget(),
+             button(about,
+                    focus == QLatin1String("tab") ? "cmdSysInfo" : focus.toLatin1().constData()));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(!fixture.frame.child<AboutBox>(), closes);

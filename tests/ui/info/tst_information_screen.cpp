@@ -4,11 +4,11 @@
 // The general information screen: its layout, its link and its "Exit".
 #include "appearance.h"
 #include "colours.h"
-#include "support.h"
 #include "information_screen.h"
 #include "link_label.h"
 #include "maker.h"
 #include "places.h"
+#include "support.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -33,9 +33,11 @@ void TestInformationScreen::labelsStandAtTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("italic");
 
-    placeRow("Label1", 720, 360, 7455, 255) << "1. This is   FREEWARE and may  be distributed without charge" << false;
+    placeRow("Label1", 720, 360, 7455, 255)
+            << "1. This is   FREEWARE and may  be distributed without charge" << false;
     placeRow("Label3", 720, 1200, 4215, 375) << "2. Other software is available at:  " << false;
-    placeRow("Label4", 720, 1800, 8055, 375) << "3. This program was designed by " + Maker::Name << false;
+    placeRow("Label4", 720, 1800, 8055, 375)
+            << "3. This program was designed by " + Maker::Name << false;
     placeRow("Label5", 720, 2400, 5415, 255) << "4. Direct all questions to:" << false;
     placeRow("Label6", 3360, 3480, 4215, 255) << Maker::Name << true;
     placeRow("Label7", 3360, 3840, 3015, 495) << Maker::Street << true;

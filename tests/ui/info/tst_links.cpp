@@ -4,8 +4,8 @@
 // The links of the information screen and the About box, clicked in the frame with the
 // desktop's real link opener: the address goes on exactly as the link shows it.
 #include "appearance.h"
-#include "support.h"
 #include "link_label.h"
+#include "support.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -30,7 +30,8 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing_data()
 
     QTest::newRow("general information") << "Help" << &InformationScreen::staticMetaObject << true;
     QTest::newRow("about box") << "About" << &AboutBox::staticMetaObject << true;
-    QTest::newRow("general information, no browser") << "Help" << &InformationScreen::staticMetaObject << false;
+    QTest::newRow("general information, no browser")
+            << "Help" << &InformationScreen::staticMetaObject << false;
     QTest::newRow("about box, no browser") << "About" << &AboutBox::staticMetaObject << false;
 }
 

@@ -3,8 +3,8 @@
 
 // The About box's "System Info...": the first tool PATH finds is started, or the user is
 // told there is none, over a PATH of stub programs and a starter that can be told to fail.
-#include "info_fakes.h"
 #include "about_box.h"
+#include "info_fakes.h"
 #include "stub_program.h"
 
 #include <QFile>
@@ -70,21 +70,23 @@ void TestSystemInfo::pressSystemInfo(FakeInfoPlatform &platform)
 
 void TestSystemInfo::startsTheToolOrSaysItIsUnavailable_data()
 {
-    QTest::addColumn<QStringList>("onPath");    // the tools installed
+    QTest::addColumn<QStringList>("onPath"); // the tools installed
     QTest::addColumn<QStringList>("startable"); // those the starter can start
     QTest::addColumn<QString>("expectedStart"); // the one tried, or none
     QTest::addColumn<bool>("expectedMessage");
 
-    QTest::newRow("a tool found: it is started") << QStringList{"kinfocenter"} << QStringList{"kinfocenter"}
-                                                 << "kinfocenter" << false;
+    QTest::newRow("a tool found: it is started")
+            << QStringList{"kinfocenter"} << QStringList{"kinfocenter"} << "kinfocenter" << false;
     QTest::newRow("several found: the first known one is started")
-        << QStringList{"gnome-system-monitor", "hardinfo"} << QStringList{"gnome-system-monitor", "hardinfo"}
-        << "hardinfo" << false;
-    QTest::newRow("none found: the message, nothing started") << QStringList{} << QStringList{} << "" << true;
-    QTest::newRow("found, but it fails to start: the message") << QStringList{"hardinfo"} << QStringList{}
-                                                               << "hardinfo" << true;
+            << QStringList{"gnome-system-monitor", "hardinfo"}
+            << QStringList{"gnome-system-monitor", "hardinfo"} << "hardinfo" << false;
+    QTest::newRow("none found: the message, nothing started")
+            << QStringList{} << QStringList{} << "" << true;
+    QTest::newRow("found, but it fails to start: the message")
+            << QStringList{"hardinfo"} << QStringList{} << "hardinfo" << true;
     QTest::newRow("the first fails to start: the next is not tried")
-        << QStringList{"hardinfo", "kinfocenter"} << QStringList{"kinfocenter"} << "hardinfo" << true;
+            << QStringList{"hardinfo", "kinfocenter"} << QStringList{"kinfocenter"} << "hardinfo"
+            << true;
 }
 
 void TestSystemInfo::startsTheToolOrSaysItIsUnavailable()
@@ -100,7 +102,8 @@ void TestSystemInfo::startsTheToolOrSaysItIsUnavailable()
         platform.processes.installed << folder + tool;
     pressSystemInfo(platform);
 
-    QCOMPARE(platform.processes.started, expectedStart.isEmpty() ? QStringList{} : QStringList{folder + expectedStart});
+    QCOMPARE(platform.processes.started,
+             expectedStart.isEmpty() ? QStringList{} : QStringList{folder + expectedStart});
     QCOMPARE(platform.messages, expectedMessage ? QStringList{Unavailable} : QStringList{});
     QVERIFY(platform.ends.isEmpty());
 }
@@ -119,7 +122,8 @@ void TestSystemInfo::pathIsReadAtEachPress()
     const QString folder = pathWith({QStringLiteral("gnome-system-monitor")});
     platform.processes.installed << folder + QStringLiteral("gnome-system-monitor");
     button->click();
-    QCOMPARE(platform.processes.started, QStringList{folder + QStringLiteral("gnome-system-monitor")});
+    QCOMPARE(platform.processes.started,
+             QStringList{folder + QStringLiteral("gnome-system-monitor")});
     QCOMPARE(platform.messages, QStringList{Unavailable});
 }
 

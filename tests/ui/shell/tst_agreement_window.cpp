@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindlemoor
 // SPDX-License-Identifier: LicenseRef-freeware
 
+#include "agreement_window.h"
 #include "appearance.h"
 #include "colours.h"
-#include "agreement_window.h"
 #include "places.h"
 #include "twips.h"
 
@@ -15,10 +15,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 // The agreement screen as it looks and as the keyboard finds it.
 class TestAgreementWindow : public QObject
@@ -42,7 +42,7 @@ private Q_SLOTS:
     void enterStartsANewLineAndEscapeDoesNothing();
 
 private:
-    template <typename T = QWidget>
+    template<typename T = QWidget>
     T *control(const QString &name) const
     {
         T *found = m_screen->findChild<T *>(name);
@@ -76,11 +76,13 @@ void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem_data()
 
     const QString forty(40, u' ');
     placeRow("Label1", 2400, 240, 3855, 495) << "Software License Agreement" << 12.0 << true;
-    placeRow("Label2", -1200, 720, 11895, 375) << forty + "You must read the License Agreement in order to continue."
-                                               << 9.75 << true;
+    placeRow("Label2", -1200, 720, 11895, 375)
+            << forty + "You must read the License Agreement in order to continue." << 9.75 << true;
     placeRow("Text1", 1320, 1440, 7095, 4695) << "" << 8.25 << false;
-    placeRow("Option1", 3480, 6360, 2655, 255) << "I accept terms of the  License." << 8.25 << false;
-    placeRow("Option2", 3480, 6720, 3255, 255) << "I do not accept terms of the  License." << 8.25 << false;
+    placeRow("Option1", 3480, 6360, 2655, 255)
+            << "I accept terms of the  License." << 8.25 << false;
+    placeRow("Option2", 3480, 6720, 3255, 255)
+            << "I do not accept terms of the  License." << 8.25 << false;
     placeRow("Command1", 2640, 7200, 1815, 615) << "Next >" << 8.25 << false;
     placeRow("Command2", 4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
 }
@@ -132,7 +134,8 @@ void TestAgreementWindow::opensCentredOnTheScreen()
     showAndActivate();
     const QPoint centre = m_screen->screen()->availableGeometry().center();
     const QPoint off = m_screen->frameGeometry().center() - centre;
-    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 off").arg(off.x()).arg(off.y())));
 }
 
 void TestAgreementWindow::bandRunsPastBothEdgesInTheCaptionTextColour()
@@ -143,7 +146,9 @@ void TestAgreementWindow::bandRunsPastBothEdgesInTheCaptionTextColour()
     showAndActivate();
     const QImage shot = m_screen->grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
-    auto at = [&](int x, int y) { return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff; };
+    auto at = [&](int x, int y) {
+        return shot.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio)) & 0xffffff;
+    };
     const int middle = band->geometry().center().y();
     QCOMPARE(at(0, middle), Colours::CaptionText & 0xffffff);
     QCOMPARE(at(m_screen->width() - 1, middle), Colours::CaptionText & 0xffffff);

@@ -39,26 +39,28 @@ void TestDisplayFailure::namesTheDisplayThatCouldNotBeOpened_data()
     QTest::addColumn<QString>("line");
 
     QTest::newRow("an X display that does not answer")
-        << QByteArray("qt.qpa.xcb") << "could not connect to display :987" << QString()
-        << "Zandrel: cannot open the display \":987\"";
+            << QByteArray("qt.qpa.xcb") << "could not connect to display :987" << QString()
+            << "Zandrel: cannot open the display \":987\"";
     QTest::newRow("an X display on another machine")
-        << QByteArray("qt.qpa.xcb") << "could not connect to display gamehost:10.0" << QString()
-        << "Zandrel: cannot open the display \"gamehost:10.0\"";
-    QTest::newRow("no X display set") << QByteArray("qt.qpa.xcb") << "could not connect to display " << QString()
-                                      << "Zandrel: cannot open a display: DISPLAY is not set";
+            << QByteArray("qt.qpa.xcb") << "could not connect to display gamehost:10.0" << QString()
+            << "Zandrel: cannot open the display \"gamehost:10.0\"";
+    QTest::newRow("no X display set")
+            << QByteArray("qt.qpa.xcb") << "could not connect to display " << QString()
+            << "Zandrel: cannot open a display: DISPLAY is not set";
     QTest::newRow("a Wayland display named")
-        << QByteArray("default") << "Failed to create wl_display (No such file or directory)"
-        << "wayland-7" << "Zandrel: cannot open the Wayland display \"wayland-7\"";
+            << QByteArray("default") << "Failed to create wl_display (No such file or directory)"
+            << "wayland-7"
+            << "Zandrel: cannot open the Wayland display \"wayland-7\"";
     QTest::newRow("the default Wayland display")
-        << QByteArray("default") << "Failed to create wl_display (No such file or directory)" << QString()
-        << "Zandrel: cannot open the Wayland display \"wayland-0\"";
+            << QByteArray("default") << "Failed to create wl_display (No such file or directory)"
+            << QString() << "Zandrel: cannot open the Wayland display \"wayland-0\"";
     QTest::newRow("a platform plugin that is not there")
-        << QByteArray("qt.qpa.plugin") << "Could not find the Qt platform plugin \"bogus\" in \"\"" << QString()
-        << "";
+            << QByteArray("qt.qpa.plugin")
+            << "Could not find the Qt platform plugin \"bogus\" in \"\"" << QString() << "";
     QTest::newRow("the same words from another part of Qt")
-        << QByteArray("qt.qpa.wayland") << "could not connect to display :0" << QString() << "";
+            << QByteArray("qt.qpa.wayland") << "could not connect to display :0" << QString() << "";
     QTest::newRow("other news of the X plugin")
-        << QByteArray("qt.qpa.xcb") << "X server does not support XInput 2" << QString() << "";
+            << QByteArray("qt.qpa.xcb") << "X server does not support XInput 2" << QString() << "";
 }
 
 void TestDisplayFailure::namesTheDisplayThatCouldNotBeOpened()
@@ -68,7 +70,9 @@ void TestDisplayFailure::namesTheDisplayThatCouldNotBeOpened()
     QFETCH(QString, waylandDisplay);
     QFETCH(QString, line);
 
-    QCOMPARE(DisplayFailureReport::explain(category.constData(), message, waylandDisplay).value_or(QString()), line);
+    QCOMPARE(DisplayFailureReport::explain(category.constData(), message, waylandDisplay)
+                     .value_or(QString()),
+             line);
 }
 
 void TestDisplayFailure::passesOnEverythingQtSaysOnASuccessfulStart()
@@ -87,9 +91,10 @@ void TestDisplayFailure::passesOnEverythingQtSaysOnASuccessfulStart()
 
     // Held back while the display was being opened, then passed on in order; afterwards
     // straight through.
-    QCOMPARE(passedOn, QStringList({QStringLiteral("default: first"),
-                                    QStringLiteral("qt.qpa.xcb: could not connect to display :1"),
-                                    QStringLiteral("default: after")}));
+    QCOMPARE(passedOn,
+             QStringList({QStringLiteral("default: first"),
+                          QStringLiteral("qt.qpa.xcb: could not connect to display :1"),
+                          QStringLiteral("default: after")}));
 }
 
 QTEST_APPLESS_MAIN(TestDisplayFailure)

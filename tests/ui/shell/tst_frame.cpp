@@ -4,8 +4,8 @@
 #include "support.h"
 
 #include "appearance.h"
-#include "colours.h"
 #include "board_window.h"
+#include "colours.h"
 #include "picture_box.h"
 #include "project_version.h"
 #include "twips.h"
@@ -48,7 +48,8 @@ void FrameTest::loadingOpensTheWelcomeScreen()
     // Neither a click nor Tab gives it the focus.
     QTest::mouseClick(welcome, Qt::LeftButton, {}, {5, 5});
     QTest::keyClick(&fixture.frame, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != welcome && !welcome->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget() != welcome
+            && !welcome->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture.frame.windowTitle().startsWith("Zandrel"));
 }
@@ -126,7 +127,8 @@ void FrameTest::childrenCannotBeClosedButThroughTheirOwnMenu()
     FrameFixture fixture;
     fixture.frame.load();
     fixture.choose("Start");
-    for (const QMetaObject *windowClass : {&WelcomeScreen::staticMetaObject, &BoardWindow::staticMetaObject}) {
+    for (const QMetaObject *windowClass :
+         {&WelcomeScreen::staticMetaObject, &BoardWindow::staticMetaObject}) {
         QMdiSubWindow *holder = fixture.holderOf(*windowClass);
         QVERIFY(!holder->close());
         QVERIFY(!holder->systemMenu());
@@ -146,7 +148,8 @@ void FrameTest::exitEndsTheRunAtOnce()
     QCOMPARE(fixture.platform.ends, QList<int>{0});
 }
 
-// The board is left as it was (tst_stone_files, beside the board's tests); the frame only tells the user.
+// The board is left as it was (tst_stone_files, beside the board's tests); the frame only tells the
+// user.
 void FrameTest::aMissingStoneFileIsReportedAndTheRunGoesOn()
 {
     FrameFixture fixture;
@@ -154,10 +157,12 @@ void FrameTest::aMissingStoneFileIsReportedAndTheRunGoesOn()
     fixture.pictures.failures["stone3.bmp"] = "the file does not exist";
     fixture.frame.load();
     fixture.choose("Start");
-    QTest::mouseClick(control<QPushButton>(fixture.frame.child<BoardWindow>(), "Command2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fixture.frame.child<BoardWindow>(), "Command2"),
+                      Qt::LeftButton);
     QCOMPARE(fixture.platform.messages,
-             QStringList{QStringLiteral("Cannot load the stone picture \"%1\": the file does not exist.")
-                             .arg(QString::fromStdString(green))});
+             QStringList{QStringLiteral(
+                                 "Cannot load the stone picture \"%1\": the file does not exist.")
+                                 .arg(QString::fromStdString(green))});
     QCOMPARE(fixture.platform.ends, QList<int>{});
     QVERIFY(fixture.frame.child<BoardWindow>());
 }
@@ -196,7 +201,8 @@ void FrameTest::theCaptionNamesTheMaximisedActiveChild()
     fixture.frame.openAboutBox();
     QCOMPARE(fixture.frame.windowTitle(), "Zandrel");
     // OK puts back the welcome screen the box replaced.
-    QTest::mouseClick(fixture.frame.child<AboutBox>()->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(fixture.frame.child<AboutBox>()->findChild<QPushButton *>("cmdOK"),
+                      Qt::LeftButton);
     QTest::qWait(50);
     QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brindlemoor
 // SPDX-License-Identifier: LicenseRef-freeware
 
-#include "appearance.h"
 #include "agreement_window.h"
+#include "appearance.h"
 #include "own_files.h"
 #include "startup.h"
 
@@ -34,7 +34,10 @@ public:
     QString userFolder = PerUserFolder; // empty: the user has no data folder
     int writes = 0;
 
-    bool hasFolder(Folder folder) const override { return folder == Folder::Program || !userFolder.isEmpty(); }
+    bool hasFolder(Folder folder) const override
+    {
+        return folder == Folder::Program || !userFolder.isEmpty();
+    }
     QString nameOf(Folder folder, const QString &name) const override
     {
         return (folder == Folder::Program ? ProgramFolder : userFolder) + u'/' + name;
@@ -68,7 +71,8 @@ public:
 };
 
 // One start of the program over the given files, with what it reported and opened.
-struct Run {
+struct Run
+{
     QStringList errors;
     QList<int> ends;
     int framesOpened = 0;
@@ -77,27 +81,31 @@ struct Run {
 
     explicit Run(FakeFiles &files, const QString &language = {})
         : startUp(
-            files,
-            {[](const QString &) {}, [this](const QString &text) { errors << text; }, [this](int status) { ends << status; }},
-            [this] {
-                ++framesOpened;
-                screenShownAtFrame = startUp.screen() && startUp.screen()->isVisible();
-            },
-            language)
+                files,
+                {[](const QString &) {}, [this](const QString &text) { errors << text; },
+                 [this](int status) { ends << status; }},
+                [this] {
+                    ++framesOpened;
+                    screenShownAtFrame = startUp.screen() && startUp.screen()->isVisible();
+                },
+                language)
     {
         startUp.run();
     }
 
     AgreementWindow *screen() const { return startUp.screen(); }
     bool showsScreen() const { return screen() && screen()->isVisible(); }
-    template <typename T>
+    template<typename T>
     T *control(const char *name) const
     {
         T *found = screen()->findChild<T *>(QLatin1String(name));
         Q_ASSERT(found);
         return found;
     }
-    void click(const char *name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const char *name) const
+    {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+    }
     QString agreementShown() const { return control<QPlainTextEdit>("Text1")->toPlainText(); }
 };
 
@@ -155,19 +163,27 @@ void TestStartUp::answerDecidesWhatOpens_data()
     QTest::addColumn<QString>("reason"); // why the run ends, for an error
 
     const QString nothing = QStringLiteral("the file holds nothing to read");
-    const QByteArray tenMegabytes = QByteArray("Some other program's notes.\r\n").repeated(10 * 1024 * 1024 / 29);
+    const QByteArray tenMegabytes
+            = QByteArray("Some other program's notes.\r\n").repeated(10 * 1024 * 1024 / 29);
     QTest::newRow("no") << true << QByteArray("no") << true << Outcome::Screen << "";
-    QTest::newRow("No: the comparison keeps case") << true << QByteArray("No") << true << Outcome::Frame << "";
+    QTest::newRow("No: the comparison keeps case")
+            << true << QByteArray("No") << true << Outcome::Frame << "";
     QTest::newRow("yes") << true << QByteArray("yes\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("any other word") << true << QByteArray("maybe\r\n") << true << Outcome::Frame << "";
-    QTest::newRow("empty first line") << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("any other word")
+            << true << QByteArray("maybe\r\n") << true << Outcome::Frame << "";
+    QTest::newRow("empty first line")
+            << true << QByteArray("\r\nno\r\n") << true << Outcome::Frame << "";
     QTest::newRow("10 MB of text") << true << tenMegabytes << true << Outcome::Frame << "";
-    QTest::newRow("no, then 10 MB of text") << true << "no\r\n" + tenMegabytes << true << Outcome::Screen << "";
-    QTest::newRow("10 MB of blanks, then no") << true << QByteArray(10 * 1024 * 1024, ' ') + "no" << true << Outcome::Error
-                                              << "its first 4096 bytes hold nothing to read";
+    QTest::newRow("no, then 10 MB of text")
+            << true << "no\r\n" + tenMegabytes << true << Outcome::Screen << "";
+    QTest::newRow("10 MB of blanks, then no")
+            << true << QByteArray(10 * 1024 * 1024, ' ') + "no" << true << Outcome::Error
+            << "its first 4096 bytes hold nothing to read";
     QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error << nothing;
-    QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error << "No such file or directory";
-    QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error << "Permission denied";
+    QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error
+                             << "No such file or directory";
+    QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error
+                                << "Permission denied";
 }
 
 void TestStartUp::answerDecidesWhatOpens()
@@ -192,7 +208,8 @@ void TestStartUp::answerDecidesWhatOpens()
     QVERIFY(files.contents == before);
     if (outcome == Outcome::Error) {
         QCOMPARE(run.ends, QList<int>{1});
-        QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(BesideProgram, reason)});
+        QCOMPARE(run.errors,
+                 QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(BesideProgram, reason)});
     } else {
         QCOMPARE(run.ends, QList<int>{});
         QCOMPARE(run.errors, QStringList{});
@@ -213,11 +230,15 @@ void TestStartUp::agreementShowsEachLineOnce_data()
     // Unicode's stream-safe text allows 30 marks in a row; with a letter, and a joiner and a
     // second letter, 33 code points that are two characters.
     const QString marked = u'a' + QString(30, QChar(0x0301)) + QChar(0x200D) + u'b';
-    QTest::newRow("three lines with CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
-    QTest::newRow("one very long line, broken at the limit")
-        << QByteArray(5000, 'a') << QString(2000, u'a') + u'\n' + QString(2000, u'a') + u'\n' + QString(1000, u'a') + u'\n';
-    QTest::newRow("exactly as large as an agreement may be") << atTheLimit << QString::fromLatin1(atTheLimit).replace("\r\n", "\n");
-    QTest::newRow("as many lines as an agreement may have") << mostLines << QString::fromLatin1(mostLines);
+    QTest::newRow("three lines with CR LF")
+            << QByteArray("one\r\ntwo\r\nthree\r\n") << "one\ntwo\nthree\n";
+    QTest::newRow("one very long line, broken at the limit") << QByteArray(5000, 'a')
+                                                             << QString(2000, u'a') + u'\n'
+                    + QString(2000, u'a') + u'\n' + QString(1000, u'a') + u'\n';
+    QTest::newRow("exactly as large as an agreement may be")
+            << atTheLimit << QString::fromLatin1(atTheLimit).replace("\r\n", "\n");
+    QTest::newRow("as many lines as an agreement may have")
+            << mostLines << QString::fromLatin1(mostLines);
     QTest::newRow("30 marks on a letter") << marked.toUtf8() << marked + u'\n';
 }
 
@@ -241,23 +262,36 @@ void TestStartUp::agreementThatCannotBeShownEndsTheRun_data()
     QTest::addColumn<QByteArray>("license");
     QTest::addColumn<QString>("reason");
 
-    const QString tooLarge = QStringLiteral("it is larger than 1048576 bytes, the most an agreement text may be");
-    const QString tooManyLines = QStringLiteral("it has more than 5000 lines, the most an agreement text may have");
-    const QString tooManyMarks = QStringLiteral("a character in it is made of more than 32 parts (a letter with its marks "
-                                                "and joiners), the most one character may have");
+    const QString tooLarge
+            = QStringLiteral("it is larger than 1048576 bytes, the most an agreement text may be");
+    const QString tooManyLines
+            = QStringLiteral("it has more than 5000 lines, the most an agreement text may have");
+    const QString tooManyMarks = QStringLiteral(
+            "a character in it is made of more than 32 parts (a letter with its marks "
+            "and joiners), the most one character may have");
     QTest::newRow("missing") << false << true << QByteArray() << "No such file or directory";
-    QTest::newRow("unreadable") << true << false << QByteArray("Play fair.\r\n") << "Permission denied";
-    QTest::newRow("one byte too large") << true << true << QByteArray(1024 * 1024 + 1, 'x') << tooLarge;
-    QTest::newRow("50 MB") << true << true << QByteArray("Play fair.\r\n").repeated(50 * 1024 * 1024 / 12) << tooLarge;
+    QTest::newRow("unreadable") << true << false << QByteArray("Play fair.\r\n")
+                                << "Permission denied";
+    QTest::newRow("one byte too large")
+            << true << true << QByteArray(1024 * 1024 + 1, 'x') << tooLarge;
+    QTest::newRow("50 MB") << true << true
+                           << QByteArray("Play fair.\r\n").repeated(50 * 1024 * 1024 / 12)
+                           << tooLarge;
     // Each within the size: the text box would take seconds over them.
-    QTest::newRow("one line too many") << true << true << QByteArray("x\n").repeated(5001) << tooManyLines;
-    QTest::newRow("500,000 empty lines") << true << true << QByteArray(500000, '\n') << tooManyLines;
+    QTest::newRow("one line too many")
+            << true << true << QByteArray("x\n").repeated(5001) << tooManyLines;
+    QTest::newRow("500,000 empty lines")
+            << true << true << QByteArray(500000, '\n') << tooManyLines;
     QTest::newRow("a line broken into one too many")
-        << true << true << QByteArray("x\n").repeated(4999) + QByteArray(2001, 'y') << tooManyLines;
-    QTest::newRow("32 marks on a letter") << true << true << (u'a' + QString(32, QChar(0x0301))).toUtf8() << tooManyMarks;
+            << true << true << QByteArray("x\n").repeated(4999) + QByteArray(2001, 'y')
+            << tooManyLines;
+    QTest::newRow("32 marks on a letter")
+            << true << true << (u'a' + QString(32, QChar(0x0301))).toUtf8() << tooManyMarks;
     QTest::newRow("10,000 marks on a letter in every line")
-        << true << true << (u'a' + QString(9999, QChar(0x0301)) + u'\n').toUtf8().repeated(50) << tooManyMarks;
-    QTest::newRow("a long run of joiners") << true << true << (u'a' + QString(2000, QChar(0x200D))).toUtf8() << tooManyMarks;
+            << true << true << (u'a' + QString(9999, QChar(0x0301)) + u'\n').toUtf8().repeated(50)
+            << tooManyMarks;
+    QTest::newRow("a long run of joiners")
+            << true << true << (u'a' + QString(2000, QChar(0x200D))).toUtf8() << tooManyMarks;
 }
 
 void TestStartUp::agreementThatCannotBeShownEndsTheRun()
@@ -278,7 +312,8 @@ void TestStartUp::agreementThatCannotBeShownEndsTheRun()
     QVERIFY(!run.screen());
     QCOMPARE(run.framesOpened, 0);
     QCOMPARE(run.ends, QList<int>{1});
-    QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(License, reason)});
+    QCOMPARE(run.errors,
+             QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(License, reason)});
     QCOMPARE(files.writes, 0);
 }
 
@@ -287,20 +322,25 @@ void TestStartUp::theProgramsLanguageHasItsOwnAgreement_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("files"); // name=content beside the program
-    QTest::addColumn<QString>("shown");     // or the message, when nothing is shown
+    QTest::addColumn<QString>("shown"); // or the message, when nothing is shown
     const QString german = QStringLiteral("/opt/zandrel/license_de.txt");
     const QString tooLarge = QString(1024 * 1024 + 1, u'x');
-    QTest::newRow("German, with its own") << "de" << QStringList{"license_de.txt=Fair spielen."} << "Fair spielen.\n";
-    QTest::newRow("German, without") << "de" << QStringList{"license_fr.txt=Jouez."} << "Play fair.\n";
-    QTest::newRow("Brazilian Portuguese, by its language") << "pt_BR" << QStringList{"license_pt.txt=Jogue limpo."}
-                                                           << "Jogue limpo.\n";
-    QTest::newRow("country before language") << "pt_BR"
-                                             << QStringList{"license_pt.txt=Jogue.", "license_pt_BR.txt=Jogue limpo."}
-                                             << "Jogue limpo.\n";
-    QTest::newRow("English, beside a German one") << "" << QStringList{"license_de.txt=Fair spielen."} << "Play fair.\n";
+    QTest::newRow("German, with its own")
+            << "de" << QStringList{"license_de.txt=Fair spielen."} << "Fair spielen.\n";
+    QTest::newRow("German, without")
+            << "de" << QStringList{"license_fr.txt=Jouez."} << "Play fair.\n";
+    QTest::newRow("Brazilian Portuguese, by its language")
+            << "pt_BR" << QStringList{"license_pt.txt=Jogue limpo."} << "Jogue limpo.\n";
+    QTest::newRow("country before language")
+            << "pt_BR" << QStringList{"license_pt.txt=Jogue.", "license_pt_BR.txt=Jogue limpo."}
+            << "Jogue limpo.\n";
+    QTest::newRow("English, beside a German one")
+            << "" << QStringList{"license_de.txt=Fair spielen."} << "Play fair.\n";
     QTest::newRow("German, too large")
-        << "de" << QStringList{"license_de.txt=" + tooLarge}
-        << QStringLiteral("Cannot read \"%1\": it is larger than 1048576 bytes, the most an agreement text may be.").arg(german);
+            << "de" << QStringList{"license_de.txt=" + tooLarge}
+            << QStringLiteral("Cannot read \"%1\": it is larger than 1048576 bytes, the most an "
+                              "agreement text may be.")
+                       .arg(german);
 }
 
 void TestStartUp::theProgramsLanguageHasItsOwnAgreement()
@@ -310,7 +350,8 @@ void TestStartUp::theProgramsLanguageHasItsOwnAgreement()
     QFETCH(QString, shown);
     FakeFiles fakes = filesWithAnswer("no\r\n");
     for (const QString &file : files)
-        fakes.contents[ProgramFolder + u'/' + file.section(u'=', 0, 0)] = file.section(u'=', 1).toUtf8();
+        fakes.contents[ProgramFolder + u'/' + file.section(u'=', 0, 0)]
+                = file.section(u'=', 1).toUtf8();
     const Run run(fakes, language);
     if (shown.startsWith(u"Cannot read")) {
         QVERIFY(!run.screen());
@@ -359,7 +400,8 @@ void TestStartUp::decliningLeavesTheAnswerByteForByte_data()
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("Next > with nothing chosen") << QStringList{"Command1"};
     QTest::newRow("I do not accept, Next >") << QStringList{"Option2", "Command1"};
-    QTest::newRow("I accept, then I do not accept, Next >") << QStringList{"Option1", "Option2", "Command1"};
+    QTest::newRow("I accept, then I do not accept, Next >")
+            << QStringList{"Option1", "Option2", "Command1"};
     QTest::newRow("Cancel") << QStringList{"Command2"};
     QTest::newRow("I accept, Cancel") << QStringList{"Option1", "Command2"};
     QTest::newRow("close box") << QStringList{"close"};
@@ -416,10 +458,14 @@ void TestStartUp::perUserAnswerIsReadFirst_data()
     QTest::addColumn<bool>("perUserReadable");
     QTest::addColumn<Outcome>("outcome");
 
-    QTest::newRow("per-user yes over no") << QByteArray("no\r\n") << QByteArray("yes\r\n") << true << Outcome::Frame;
-    QTest::newRow("per-user no over yes") << QByteArray("yes\r\n") << QByteArray("no\r\n") << true << Outcome::Screen;
-    QTest::newRow("empty per-user file") << QByteArray("yes\r\n") << QByteArray() << true << Outcome::Error;
-    QTest::newRow("unreadable per-user file") << QByteArray("yes\r\n") << QByteArray("yes\r\n") << false << Outcome::Error;
+    QTest::newRow("per-user yes over no")
+            << QByteArray("no\r\n") << QByteArray("yes\r\n") << true << Outcome::Frame;
+    QTest::newRow("per-user no over yes")
+            << QByteArray("yes\r\n") << QByteArray("no\r\n") << true << Outcome::Screen;
+    QTest::newRow("empty per-user file")
+            << QByteArray("yes\r\n") << QByteArray() << true << Outcome::Error;
+    QTest::newRow("unreadable per-user file")
+            << QByteArray("yes\r\n") << QByteArray("yes\r\n") << false << Outcome::Error;
 }
 
 void TestStartUp::perUserAnswerIsReadFirst()
@@ -460,15 +506,17 @@ void TestStartUp::acceptanceOverAPerUserNoIsWrittenThere()
 void TestStartUp::answerThatCannotBeWrittenAnywhereChangesNothing_data()
 {
     QTest::addColumn<bool>("perUserAnswer"); // a per-user "no" is there to be read first
-    QTest::addColumn<bool>("perUserPlace");  // the user has a data folder at all
+    QTest::addColumn<bool>("perUserPlace"); // the user has a data folder at all
     QTest::addColumn<QStringList>("readOnly");
     QTest::addColumn<QStringList>("named");
 
-    QTest::newRow("both folders read-only") << false << true << QStringList{ProgramFolder, PerUserFolder}
-                                            << QStringList{BesideProgram, PerUser};
-    QTest::newRow("no per-user place") << false << false << QStringList{ProgramFolder} << QStringList{BesideProgram};
-    QTest::newRow("per-user answer in a read-only folder") << true << true << QStringList{PerUserFolder}
-                                                           << QStringList{PerUser};
+    QTest::newRow("both folders read-only")
+            << false << true << QStringList{ProgramFolder, PerUserFolder}
+            << QStringList{BesideProgram, PerUser};
+    QTest::newRow("no per-user place")
+            << false << false << QStringList{ProgramFolder} << QStringList{BesideProgram};
+    QTest::newRow("per-user answer in a read-only folder")
+            << true << true << QStringList{PerUserFolder} << QStringList{PerUser};
 }
 
 void TestStartUp::answerThatCannotBeWrittenAnywhereChangesNothing()
