@@ -18,12 +18,12 @@ RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6
 # make test: a real X server for the end-to-end tests, the accessibility bus and a screen
 # reader they play through, a Wayland compositor with Qt's Wayland platform, the
 # validators of the desktop entry and metainfo, Qt's own translations (which the tests of
-# the program's languages load beside ours), and strace, whose fault injection holds a save
-# up so that a signal lands in its middle.
+# the program's languages load beside ours), strace, whose fault injection holds a save
+# up so that a signal lands in its middle, and clang-format, which checks the sources' layout.
 TEST_PACKAGES := xvfb xdotool x11-utils imagemagick openbox \
 	dbus-daemon at-spi2-core python3-pyatspi orca \
 	weston qt6-wayland \
-	desktop-file-utils appstream qt6-translations-l10n strace
+	desktop-file-utils appstream qt6-translations-l10n strace clang-format
 # make test-package: Debian's own checker of packages.
 PACKAGE_TEST_PACKAGES := lintian
 
