@@ -29,9 +29,10 @@ PACKAGE_TEST_PACKAGES := lintian
 
 # make fuzz: clang with libFuzzer and the sanitizers' runtime.
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
-# make bench: valgrind counts instructions, xcb is what the map watcher speaks, and a
-# session bus makes the desktop Qt expects.
-BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon
+# make bench: valgrind counts instructions, xcb is what the map and key watchers speak, an
+# X server with a window manager and a session bus make the desktop Qt expects, and
+# xdotool sends the timed keys.
+BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon xvfb openbox x11-utils xdotool
 
 # make run keeps the tests of a folder that `make test` configured, and builds only the program.
 RUN_PRESET = $(if $(shell grep -s '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt),default,run)

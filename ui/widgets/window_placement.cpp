@@ -10,11 +10,12 @@
 
 namespace {
 
-// Places its window when it is shown and as its size settles before it is on the screen (a
-// message box takes its size only while it is being shown), and once more when it first
-// shows or moves with a border of known size: the window manager adds its border only
-// once the window is on the screen, and until then the window's frame is only its client
-// area. After that the user may move and size it as they like.
+// Places its window when it is shown, once more when it first shows or moves with a border
+// of known size (the window manager adds its border only once the window is on the screen,
+// and until then the window's frame is only its client area), and again whenever its size
+// changes while it stands where it was placed: a message box takes its final size only as
+// its layout settles, which may be after it is on the screen. Once the user has moved it,
+// it stays where they put it.
 class CentreOnScreen final : public QObject
 {
 public:
@@ -27,9 +28,20 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_placedWithBorder || m_placing)
+        if (m_placing)
             return false;
         QWindow *handle = m_window->windowHandle();
+        if (watched == m_window && event->type() == QEvent::Resize) {
+            // Once it is on the screen, a window the user may size is placed again only
+            // when the program sizes it; a fixed-size one whoever tells its size.
+            const bool programSized
+                    = !event->spontaneous() || m_window->minimumSize() == m_window->maximumSize();
+            if (m_shown && (!m_exposed || (programSized && standsWherePlaced())))
+                place();
+            return false;
+        }
+        if (m_placedWithBorder)
+            return false;
         if (watched == m_window) {
             switch (event->type()) {
             case QEvent::Show:
@@ -40,10 +52,6 @@ public:
                         handle->installEventFilter(this);
                     place();
                 }
-                break;
-            case QEvent::Resize:
-                if (m_shown && !m_exposed)
-                    place();
                 break;
             case QEvent::Move:
                 placeOnceWithBorder(handle);
@@ -69,15 +77,24 @@ private:
         const QWindow *handle = m_window->windowHandle();
         const QMargins border = handle ? handle->frameMargins() : QMargins();
         const QRect area = screen->availableGeometry();
-        QRect frame(QPoint(0, 0), m_window->size().grownBy(border));
+        // The size it takes within its limits: what the window manager last told of it
+        // may be older than a fixed size the program has since given it.
+        const QSize size = m_window->size()
+                                   .expandedTo(m_window->minimumSize())
+                                   .boundedTo(m_window->maximumSize());
+        QRect frame(QPoint(0, 0), size.grownBy(border));
         frame.moveCenter(area.center());
         const QPoint inside = WindowPlacement::keptInside(frame, area).topLeft()
                 + QPoint(border.left(), border.top());
         // The move it makes is not news of the border.
         m_placing = true;
-        m_window->setGeometry(QRect(inside, m_window->size()));
+        m_window->setGeometry(QRect(inside, size));
         m_placing = false;
+        m_placedAt = m_window->geometry().topLeft();
     }
+
+    // Not moved since it was placed, by the user or anyone else.
+    bool standsWherePlaced() const { return m_window->geometry().topLeft() == m_placedAt; }
 
     void placeOnceWithBorder(const QWindow *handle)
     {
@@ -88,6 +105,7 @@ private:
     }
 
     QWidget *m_window;
+    QPoint m_placedAt;
     bool m_shown = false;
     bool m_exposed = false;
     bool m_placing = false;

@@ -17,7 +17,8 @@ namespace WindowPlacement {
 QRect keptInside(QRect frame, const QRect &area);
 
 // Centres the window's frame on the available area of its screen, kept inside it, when it
-// shows, and once more when the window manager has told the size of its border.
+// shows, once more when the window manager has told the size of its border, and again
+// when the program changes its size, until the user moves it.
 void centreOnScreen(QWidget *window);
 
 } // namespace WindowPlacement

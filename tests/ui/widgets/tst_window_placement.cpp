@@ -74,6 +74,8 @@ private Q_SLOTS:
     void frameIsKeptInsideTheArea_data();
     void frameIsKeptInsideTheArea();
     void windowLargerThanTheScreenOpensAtItsTopLeft();
+    void windowGrownOnTheScreenIsPlacedAgain_data();
+    void windowGrownOnTheScreenIsPlacedAgain();
     void longStretchesMayBreakAnywhereAndLoseNothing_data();
     void longStretchesMayBreakAnywhereAndLoseNothing();
     void messageBoxShowsAllOfItsTextOnTheScreen_data();
@@ -128,6 +130,39 @@ void TestWindowPlacement::windowLargerThanTheScreenOpensAtItsTopLeft()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry().topLeft(), area.topLeft());
+}
+
+void TestWindowPlacement::windowGrownOnTheScreenIsPlacedAgain_data()
+{
+    QTest::addColumn<bool>("movedByTheUser");
+
+    QTest::newRow("where it was placed") << false;
+    QTest::newRow("moved by the user") << true;
+}
+
+// A message box takes its final size as its layout settles, which may be after it is on
+// the screen: it is centred for that size, unless the user has moved it meanwhile.
+void TestWindowPlacement::windowGrownOnTheScreenIsPlacedAgain()
+{
+    QFETCH(bool, movedByTheUser);
+
+    QWidget window;
+    window.setFixedSize(200, 40);
+    WindowPlacement::centreOnScreen(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    QCOMPARE(window.frameGeometry().center(), area.center());
+    const QPoint usersPlace = area.topLeft() + QPoint(10, 20);
+    if (movedByTheUser)
+        window.move(usersPlace);
+
+    window.setFixedSize(300, 350);
+    QCoreApplication::processEvents();
+    if (movedByTheUser)
+        QCOMPARE(window.pos(), usersPlace);
+    else
+        QCOMPARE(window.frameGeometry().center(), area.center());
 }
 
 void TestWindowPlacement::longStretchesMayBreakAnywhereAndLoseNothing_data()
