@@ -125,6 +125,7 @@ QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLengt
 QString AgreementFiles::textBoxProblem(const QString &text)
 {
     if (text.count(u"\r\n") > AgreementLimits::MaxLines) {
+        //: Reason in a message box, after "Cannot read ...: " (wraps). %1 a number
         return QCoreApplication::translate("AgreementFiles", "it has more than %1 lines, the most an agreement text may have")
             .arg(AgreementLimits::MaxLines);
     }
@@ -134,6 +135,7 @@ QString AgreementFiles::textBoxProblem(const QString &text)
         // Quick for the usual character of one or two code units.
         if (end - start > AgreementLimits::MaxCharacterParts
             && QStringView(text).sliced(start, end - start).toUcs4().size() > AgreementLimits::MaxCharacterParts) {
+            //: Reason in a message box, after "Cannot read ...: " (wraps)
             return QCoreApplication::translate("AgreementFiles",
                                                "a character in it is made of more than %1 parts (a letter with its "
                                                "marks and joiners), the most one character may have")
