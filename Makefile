@@ -89,7 +89,7 @@ fuzz:
 	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_targets
 	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
 
-# The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the
+# The start-up figures against a bare Qt window; see HACKING.md. BENCH_PAIRS sets the
 # number of timed pairs.
 bench: build
 	@tools/install-deps $(BENCH_PACKAGES)
