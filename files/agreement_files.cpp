@@ -130,6 +130,7 @@ QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLengt
 QString AgreementFiles::textBoxProblem(const QString &text)
 {
     if (text.count(u"\r\n") > AgreementLimits::MaxLines) {
+        //: Reason in a message box, after "Cannot read ...: " (wraps). %1 a number
         return QCoreApplication::translate(
                        "AgreementFiles",
                        "it has more than %1 lines, the most an agreement text may have")
@@ -142,6 +143,7 @@ QString AgreementFiles::textBoxProblem(const QString &text)
         if (end - start > AgreementLimits::MaxCharacterParts
             && QStringView(text).sliced(start, end - start).toUcs4().size()
                     > AgreementLimits::MaxCharacterParts) {
+            //: Reason in a message box, after "Cannot read ...: " (wraps)
             return QCoreApplication::translate(
                            "AgreementFiles",
                            "a character in it is made of more than %1 parts (a letter with its "

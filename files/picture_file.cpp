@@ -24,6 +24,7 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
 
 QString tooLarge(std::int64_t width, std::int64_t height)
 {
+    //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 x %2 the size the file gives, %3 the largest side allowed
     return PictureFile::tr("its header says %1 x %2 pixels, more than the %3 x %3 a picture may be")
             .arg(width)
             .arg(height)
@@ -32,6 +33,7 @@ QString tooLarge(std::int64_t width, std::int64_t height)
 
 QString cutShort()
 {
+    //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
     return PictureFile::tr("it ends before the picture's data does");
 }
 
@@ -65,9 +67,11 @@ QString bmpProblem(std::string_view bytes)
 {
     constexpr std::size_t FileHeader = 14;
     if (bytes.size() < FileHeader + 4)
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
         return PictureFile::tr("it ends inside the picture's header");
     const std::uint32_t infoSize = le32(bytes, FileHeader);
     if (infoSize < 12 || bytes.size() - FileHeader < infoSize)
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
         return PictureFile::tr("it ends inside the picture's header");
     const std::uint32_t dataOffset = le32(bytes, 10);
 
@@ -81,6 +85,7 @@ QString bmpProblem(std::string_view bytes)
         bitsPerPixel = le16(bytes, 24);
     } else {
         if (infoSize < 20)
+            //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
             return PictureFile::tr("it ends inside the picture's header");
         width = std::int32_t(le32(bytes, 18));
         height = std::int32_t(le32(bytes, 22)); // below zero: rows run top-down
@@ -89,6 +94,7 @@ QString bmpProblem(std::string_view bytes)
     }
     height = std::llabs(height);
     if (width <= 0 || height == 0)
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
         return PictureFile::tr("its header gives no picture size");
     if (width > PictureLimits::MaxSide || height > PictureLimits::MaxSide)
         return tooLarge(width, height);
@@ -166,6 +172,12 @@ bool withinLimits(QSize size)
             && std::abs(size.height()) <= PictureLimits::MaxSide;
 }
 
+// A picture that could not be decoded, and why.
+DecodedPicture unreadable(QString problem)
+{
+    return unreadable(std::move(problem));
+}
+
 } // namespace
 
 PictureFormat pictureFormatOf(std::string_view bytes)
@@ -208,16 +220,19 @@ DecodedPicture decodePicture(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.isEmpty())
-        return {{}, PictureFile::tr("the file is empty")};
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
+        return unreadable(PictureFile::tr("the file is empty"));
     if (bytes.size() > PictureLimits::MaxFileBytes)
-        return {{},
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 a number of bytes
+        return unreadable(
                 PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
-                        .arg(PictureLimits::MaxFileBytes)};
+                        .arg(PictureLimits::MaxFileBytes));
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
-        return {{}, PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
+        return unreadable(PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture"));
     if (QString problem = pictureBytesProblem(view); !problem.isEmpty())
-        return {{}, std::move(problem)};
+        return unreadable(std::move(problem));
 
     // Read as what the content is, whatever the file's name says, and by that reader alone.
     QByteArray data = bytes;
@@ -228,11 +243,13 @@ DecodedPicture decodePicture(const QByteArray &bytes)
     reader.setAllocationLimit(PictureLimits::ReaderAllocationMegabytes);
     const QSize announced = reader.size();
     if (announced.isValid() && !withinLimits(announced))
-        return {{}, tooLarge(announced.width(), std::abs(announced.height()))};
+        return unreadable(tooLarge(announced.width(), std::abs(announced.height())));
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString())};
+        //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 the picture reader's own reason, in English
+        return unreadable(
+                PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString()));
     if (!withinLimits(image.size()))
-        return {{}, tooLarge(image.width(), image.height())};
+        return unreadable(tooLarge(image.width(), image.height()));
     return {std::move(image), {}};
 }

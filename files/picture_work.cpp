@@ -124,6 +124,7 @@ QString jpegWorkProblem(std::string_view bytes)
         if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7))
             continue; // marks without a segment
         if (++segments > PictureLimits::MaxJpegSegments) {
+            //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 a number
             return PictureFile::tr("it has more than %1 marked segments, the most a JPEG may have")
                     .arg(PictureLimits::MaxJpegSegments);
         }
@@ -132,6 +133,7 @@ QString jpegWorkProblem(std::string_view bytes)
         at += be16(bytes, at);
         if (code == 0xDA) { // start of scan
             if (++scans > PictureLimits::MaxJpegScans) {
+                //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 a number
                 return PictureFile::tr("it has more than %1 scans, the most a JPEG may have")
                         .arg(PictureLimits::MaxJpegScans);
             }
@@ -143,6 +145,7 @@ QString jpegWorkProblem(std::string_view bytes)
 
 QString pngWorkProblem(std::string_view bytes)
 {
+    //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 a number of bytes
     const QString tooMuch
             = PictureFile::tr(
                       "its packed data unpacks to more than %1 bytes, the most a PNG may hold")

@@ -40,8 +40,10 @@ void removeFolders(const QList<QByteArray> &made)
 QString kindProblem(const struct stat &info)
 {
     if (S_ISDIR(info.st_mode))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
         return OwnFiles::tr("it is a folder, not a file");
     if (!S_ISREG(info.st_mode))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
         return OwnFiles::tr("it is not an ordinary file");
     return {};
 }
@@ -228,6 +230,7 @@ bool FolderFiles::exists(Folder folder, const QString &name) const
 
 OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limit) const
 {
+    //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
     const QString missing = OwnFiles::tr("the file does not exist");
     OpenFolder held;
     const int dir = descriptorOf(folder, held);
@@ -268,6 +271,7 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
                 && (fstat(dir, &opened) != 0 || opened.st_dev != checked.st_dev
                     || opened.st_ino != checked.st_ino);
         if (swapped)
+            //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the folder
             error = OwnFiles::tr("the folder \"%1\" changed while it was written")
                             .arg(readablePath(m_userFolder));
         else if (dir >= 0)
@@ -276,6 +280,7 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
         else if (held.error())
             error = systemReason(held.error());
         else
+            //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
             error = OwnFiles::tr("there is no folder to keep it in");
     }
     if (!error.isEmpty())
@@ -293,11 +298,13 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
     if (fstat(folder, &info) != 0)
         return systemReason(errno);
     if (!modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
         return OwnFiles::tr("its folder is marked read-only");
     struct stat old
     { };
     const bool replacing = fstatat(folder, name.constData(), &old, 0) == 0 && S_ISREG(old.st_mode);
     if (replacing && !modeLetsWriteFile(old.st_mode, old.st_uid, old.st_gid, m_who))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
         return OwnFiles::tr("it is marked read-only");
 
     // The new bytes go to a file of their own beside the old one, which is then renamed over
@@ -351,15 +358,20 @@ QString FolderFiles::userFolderProblem(struct stat &info) const
         struct stat target
         { };
         if (stat(m_userFolder.constData(), &target) != 0 && errno == ENOENT)
+            //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the link
             return OwnFiles::tr("\"%1\" is a link to something that does not exist").arg(folder);
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the link
         return OwnFiles::tr("\"%1\" is a link to another place, not a folder of the user's own")
                 .arg(folder);
     }
     if (!S_ISDIR(info.st_mode))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the path
         return OwnFiles::tr("\"%1\" is not a folder").arg(folder);
     if (info.st_uid != m_who.user)
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the folder
         return OwnFiles::tr("the folder \"%1\" belongs to another user").arg(folder);
     if (info.st_mode & (S_IWGRP | S_IWOTH))
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the folder
         return OwnFiles::tr("other users may change the folder \"%1\"").arg(folder);
     return {};
 }
@@ -380,6 +392,7 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
         return {};
     if (stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
         && !modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who)) {
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the folder
         error = OwnFiles::tr("\"%1\" is marked read-only").arg(readablePath(path));
         return {};
     }
@@ -404,10 +417,12 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
             continue;
         if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISLNK(there.st_mode)
             && stat(folder.constData(), &there) != 0) {
+            //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the link
             error = OwnFiles::tr("\"%1\" is a link to something that does not exist")
                             .arg(readablePath(folder));
             break;
         }
+        //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the path
         error = mkdirError == EEXIST
                 ? OwnFiles::tr("\"%1\" is not a folder of the user's own").arg(readablePath(folder))
                 : systemReason(mkdirError);

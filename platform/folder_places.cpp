@@ -83,6 +83,7 @@ QByteArray programFolder(QString &error)
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
+            //: Reason in a message box, after "Cannot find the program's own folder: " (wraps). %1 the system's reason
             error = QCoreApplication::translate("ProgramFolder",
                                                 "the system does not tell where the program is: %1")
                             .arg(systemReason(errno));
@@ -92,6 +93,7 @@ QByteArray programFolder(QString &error)
             const QByteArray file(buffer.data(), length);
             const qsizetype slash = file.lastIndexOf('/');
             if (slash < 0) {
+                //: Reason in a message box, after "Cannot find the program's own folder: " (wraps)
                 error = QCoreApplication::translate(
                         "ProgramFolder", "the system does not tell where the program is");
                 return {};

@@ -33,54 +33,72 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOENT:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it does not exist"));
     case EACCES:
     case EPERM:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the system does not allow it"));
     case EROFS:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(
                 QT_TRANSLATE_NOOP("SystemReason", "it is on a disk that may only be read"));
     case ENOSPC:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the disk is full"));
     case EDQUOT:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason",
                                             "the disk space allowed to this user is used up"));
     case EFBIG:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP(
                 "SystemReason", "the file would be larger than this program may write"));
     case EMFILE:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(
                 QT_TRANSLATE_NOOP("SystemReason", "the program has as many files open as it may"));
     case ENFILE:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(
                 QT_TRANSLATE_NOOP("SystemReason", "the system has as many files open as it can"));
     case ELOOP:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(
                 QT_TRANSLATE_NOOP("SystemReason", "its name goes through too many symbolic links"));
     case ENOTDIR:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "a part of its name is not a folder"));
     case EEXIST:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason",
                                             "something else is already there under its name"));
     case EISDIR:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is a folder, not a file"));
     case ENAMETOOLONG:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "its name is too long"));
     case EIO:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(
                 QT_TRANSLATE_NOOP("SystemReason", "the disk could not be read or written"));
     case ENOMEM:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "there is not enough memory"));
     case EBUSY:
     case ETXTBSY:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is in use"));
     case ENXIO:
     case ENODEV:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the device it is on is not there"));
     case EXDEV:
+        //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is on another disk"));
     default:
-        //: The system's own reason, in English, after the program's words.
+        //: Reason in a message box, after a file or folder and a colon (wraps): %1 the system's own text, in English
         return translated(QT_TRANSLATE_NOOP("SystemReason", "the system reports: %1"))
                 .arg(englishSystemText(error));
     }

@@ -17,8 +17,9 @@
 
 namespace {
 
-// "Player:   RED" -> "[Pláyér:   RÉD ~~~~]": letters accented, placeholders (%1) and the
-// access letter's marker (&) kept, a third longer, bracketed so that a cut end shows.
+// "Player:   RED" -> "[Pláyér:   RÉD ~~~~]": letters accented, placeholders (%1, and the
+// count %n) and the access letter's marker (&) kept, a third longer, bracketed so that a
+// cut end shows.
 QString pseudo(const QString &source)
 {
     static const QHash<QChar, QChar> accented{
@@ -28,7 +29,8 @@ QString pseudo(const QString &source)
     QString result = QStringLiteral("[");
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source[i];
-        if (c == u'%' && i + 1 < source.size() && source[i + 1].isDigit()) {
+        if (c == u'%' && i + 1 < source.size()
+            && (source[i + 1].isDigit() || source[i + 1] == u'n')) {
             result += c;
             result += source[++i];
             continue;

@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation type="unfinished"></translation>
@@ -198,36 +194,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current stone, %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wins for %1: %2</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -249,6 +227,221 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +468,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -348,89 +542,72 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OwnFiles</name>
-    <message>
-        <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is not an ordinary file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; changed while it was written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>there is no folder to keep it in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its folder is marked read-only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>other users may change the folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -438,46 +615,57 @@
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -485,18 +673,12 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,11 +696,12 @@
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -531,79 +714,97 @@
     <name>SystemReason</name>
     <message>
         <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the system reports: %1</source>
-        <extracomment>The system&apos;s own reason, in English, after the program&apos;s words.</extracomment>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

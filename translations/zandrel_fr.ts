@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation>Séparateur</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation>Logo de %1</translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation>À propos de %1</translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>Raccourci : Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation>il compte plus de %1 lignes, le maximum pour un texte de licence</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>un caractère y est formé de plus de %1 parties (une lettre avec ses accents et liants), le maximum pour un caractère</translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation>Annonces</translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation>Contour du plateau</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation>rouge</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>vert</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>jaune</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>bleu</translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation>Ajout</translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation>Ajouter une victoire pour %1</translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation>Remise à zéro</translation>
@@ -198,36 +194,18 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation>%1 joueurs</translation>
-    </message>
-    <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation>Impossible de charger l’image du pion « %1 » : %2.</translation>
     </message>
     <message>
-        <source>Current stone, %1</source>
-        <translation>Pion actuel : %1</translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation>Case %1, ligne %2, colonne %3, %4</translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation>pion %1</translation>
-    </message>
-    <message>
         <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>vide</translation>
     </message>
     <message>
-        <source>Wins for %1: %2</source>
-        <translation>Victoires – %1 : %2</translation>
-    </message>
-    <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation>Raccourci : Ctrl+G</translation>
     </message>
     <message>
@@ -249,6 +227,221 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation>Joueur :   BLEU</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>pion rouge</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>pion vert</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>pion jaune</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>pion bleu</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Ligne %1, colonne %2, vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Ligne %1, colonne %2, pion rouge</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Ligne %1, colonne %2, pion vert</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Ligne %1, colonne %2, pion jaune</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Ligne %1, colonne %2, pion bleu</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score de Rouge : %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score de Vert : %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score de Jaune : %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score de Bleu : %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie, %n joueur. Rouge commence.</numerusform>
+            <numerusform>Nouvelle partie, %n joueurs. Rouge commence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie, %n joueur. Vert commence.</numerusform>
+            <numerusform>Nouvelle partie, %n joueurs. Vert commence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie, %n joueur. Jaune commence.</numerusform>
+            <numerusform>Nouvelle partie, %n joueurs. Jaune commence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nouvelle partie, %n joueur. Bleu commence.</numerusform>
+            <numerusform>Nouvelle partie, %n joueurs. Bleu commence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partie à %n joueur en cours. Au tour de Rouge.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. Au tour de Rouge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partie à %n joueur en cours. Au tour de Vert.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. Au tour de Vert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partie à %n joueur en cours. Au tour de Jaune.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. Au tour de Jaune.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partie à %n joueur en cours. Au tour de Bleu.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. Au tour de Bleu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>Commence une nouvelle partie. Raccourci : Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>%n joueur choisi. Aucune partie en cours : appuyez sur « Commencer » ou Ctrl+N.</numerusform>
+            <numerusform>%n joueurs choisis. Aucune partie en cours : appuyez sur « Commencer » ou Ctrl+N.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>Le plateau : 72 cases en octogone autour d’un trou.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Ajouter une victoire à Rouge</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Ajouter une victoire à Vert</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Ajouter une victoire à Jaune</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Ajouter une victoire à Bleu</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>Pion actuel : rouge</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>Pion actuel : vert</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>Pion actuel : jaune</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>Pion actuel : bleu</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Victoires de Rouge : %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Victoires de Vert : %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Victoires de Jaune : %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Victoires de Bleu : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>%n joueur</numerusform>
+            <numerusform>%n joueurs</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +468,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Le but du jeu est d’aligner trois pions de votre couleur tout en empêchant vos adversaires d’en faire autant.</translation>
     </message>
     <message>
@@ -283,7 +477,7 @@
         <translation>Chaque joueur prend un pion au hasard, puis clique sur la case du plateau où le placer.</translation>
     </message>
     <message>
-        <source>A score pad is available to keep track of each player's wins.</source>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Un tableau des scores permet de compter les victoires de chaque joueur.</translation>
     </message>
@@ -307,17 +501,17 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below</extracomment>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation>2. Autres logiciels sur :</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below</extracomment>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation>4. Adressez vos questions à :</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
-        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name</extracomment>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation>3. Ce programme a été conçu par %1</translation>
     </message>
 </context>
@@ -348,77 +542,130 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>c’est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>le fichier n’existe pas</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>il n’y a aucun dossier où la garder</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>son dossier est en lecture seule</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>il est en lecture seule</translation>
     </message>
     <message>
-        <source>"%1" is marked read-only</source>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>« %1 » est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>le dossier « %1 » a changé pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>« %1 » est un lien vers quelque chose qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>« %1 » est un lien vers un autre endroit, pas un dossier propre à l’utilisateur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>« %1 » n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>le dossier « %1 » appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>d’autres utilisateurs peuvent modifier le dossier « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>« %1 » n’est pas un dossier propre à l’utilisateur</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation>son en-tête annonce %1 x %2 pixels, plus que les %3 x %3 permis pour une image</translation>
     </message>
     <message>
-        <source>it ends before the picture's data does</source>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>il se termine avant la fin des données de l’image</translation>
     </message>
     <message>
-        <source>it ends inside the picture's header</source>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>il se termine au milieu de l’en-tête de l’image</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>son en-tête ne donne aucune taille d’image</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>le fichier est vide</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>il dépasse %1 octets, le maximum pour un fichier d’image</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>ce n’est pas une image BMP, PNG, JPEG ou GIF</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation>il ne peut pas être lu comme une image : %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>il a plus de %1 segments marqués, le maximum pour un JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>il a plus de %1 passes, le maximum pour un JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>ses données compressées donnent plus de %1 octets, le maximum pour un PNG</translation>
     </message>
 </context>
@@ -426,57 +673,150 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation>le système n’indique pas où se trouve le programme : %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation>le système n’indique pas où se trouve le programme</translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
         <translation>Impossible de lire « %1 » : %2.</translation>
     </message>
     <message>
-        <source>Cannot save your answer in "%1": %2.</source>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
         <translation>Impossible d’enregistrer votre réponse dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>le fichier ne contient rien à lire</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>ses %1 premiers octets ne contiennent rien à lire</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>il dépasse %1 octets, le maximum pour un texte de licence</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le système ne l’autorise pas</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il se trouve sur un disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>l’espace disque accordé à cet utilisateur est épuisé</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le fichier dépasserait la taille que ce programme peut écrire</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le programme a déjà ouvert autant de fichiers qu’il en a le droit</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le système a déjà ouvert autant de fichiers qu’il le peut</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>son nom passe par trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>une partie de son nom n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>autre chose existe déjà sous ce nom</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>c’est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>son nom est trop long</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le disque n’a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>la mémoire est insuffisante</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il est en cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>le périphérique où il se trouve est absent</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il se trouve sur un autre disque</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <translation>le système signale : %1</translation>
     </message>
 </context>
 <context>
     <name>SystemServices</name>
     <message>
-        <source>Cannot find the program's own folder: %1.</source>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation>Impossible de trouver le dossier du programme : %1.</translation>
     </message>
     <message>
-        <source>Cannot open the program's folder "%1": %2.</source>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
         <translation>Impossible d’ouvrir le dossier du programme « %1 » : %2.</translation>
     </message>
@@ -503,7 +843,7 @@
     </message>
     <message>
         <source>%1 Software</source>
-        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name</extracomment>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation>%1 Logiciels</translation>
     </message>
 </context>

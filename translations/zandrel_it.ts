@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation>Separatore</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation>Logo di %1</translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation>Informazioni su %1</translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>Scorciatoia: Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ha più di %1 righe, il massimo consentito per un testo di licenza</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>un carattere è formato da più di %1 parti (una lettera con i suoi segni e congiuntori), il massimo per un carattere</translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation>Annunci</translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation>Contorno del tabellone</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation>rosso</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>giallo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blu</translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation>Vinto</translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation>Aggiungi una vittoria per %1</translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation>Azzera</translation>
@@ -198,36 +194,18 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation>%1 giocatori</translation>
-    </message>
-    <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation>Impossibile caricare l’immagine della pedina «%1»: %2.</translation>
     </message>
     <message>
-        <source>Current stone, %1</source>
-        <translation>Pedina attuale: %1</translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation>Casella %1, riga %2, colonna %3, %4</translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation>pedina %1</translation>
-    </message>
-    <message>
         <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>vuota</translation>
     </message>
     <message>
-        <source>Wins for %1: %2</source>
-        <translation>Vittorie – %1: %2</translation>
-    </message>
-    <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation>Scorciatoia: Ctrl+G</translation>
     </message>
     <message>
@@ -249,6 +227,221 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation>Giocatore:   BLU</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>pedina rossa</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>pedina verde</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>pedina gialla</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>pedina blu</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Riga %1, colonna %2, vuota</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Riga %1, colonna %2, pedina rossa</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Riga %1, colonna %2, pedina verde</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Riga %1, colonna %2, pedina gialla</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Riga %1, colonna %2, pedina blu</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Punteggio del Rosso: %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Punteggio del Verde: %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Punteggio del Giallo: %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Punteggio del Blu: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nuova partita, %n giocatore. Inizia il Rosso.</numerusform>
+            <numerusform>Nuova partita, %n giocatori. Inizia il Rosso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nuova partita, %n giocatore. Inizia il Verde.</numerusform>
+            <numerusform>Nuova partita, %n giocatori. Inizia il Verde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nuova partita, %n giocatore. Inizia il Giallo.</numerusform>
+            <numerusform>Nuova partita, %n giocatori. Inizia il Giallo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nuova partita, %n giocatore. Inizia il Blu.</numerusform>
+            <numerusform>Nuova partita, %n giocatori. Inizia il Blu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partita a %n giocatore in corso. Tocca al Rosso.</numerusform>
+            <numerusform>Partita a %n giocatori in corso. Tocca al Rosso.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partita a %n giocatore in corso. Tocca al Verde.</numerusform>
+            <numerusform>Partita a %n giocatori in corso. Tocca al Verde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partita a %n giocatore in corso. Tocca al Giallo.</numerusform>
+            <numerusform>Partita a %n giocatori in corso. Tocca al Giallo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partita a %n giocatore in corso. Tocca al Blu.</numerusform>
+            <numerusform>Partita a %n giocatori in corso. Tocca al Blu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>Inizia una nuova partita. Scorciatoia: Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>%n giocatore scelto. Nessuna partita in corso: premere «Inizia» o Ctrl+N.</numerusform>
+            <numerusform>%n giocatori scelti. Nessuna partita in corso: premere «Inizia» o Ctrl+N.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>Il tabellone: 72 caselle a ottagono attorno a un foro.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Aggiungi una vittoria al Rosso</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Aggiungi una vittoria al Verde</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Aggiungi una vittoria al Giallo</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Aggiungi una vittoria al Blu</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>Pedina attuale: rossa</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>Pedina attuale: verde</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>Pedina attuale: gialla</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>Pedina attuale: blu</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vittorie del Rosso: %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vittorie del Verde: %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vittorie del Giallo: %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vittorie del Blu: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>%n giocatore</numerusform>
+            <numerusform>%n giocatori</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +468,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Lo scopo del gioco è mettere tre pedine del proprio colore in linea retta e, allo stesso tempo, impedire agli avversari di farlo.</translation>
     </message>
     <message>
@@ -283,7 +477,7 @@
         <translation>Ogni giocatore prende una pedina a caso, poi fa clic sulla casella del tabellone in cui vuole metterla.</translation>
     </message>
     <message>
-        <source>A score pad is available to keep track of each player's wins.</source>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Un segnapunti permette di tenere il conto delle vittorie di ogni giocatore.</translation>
     </message>
@@ -307,17 +501,17 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below</extracomment>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation>2. Altro software disponibile su:</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below</extracomment>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation>4. Inviate le domande a:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
-        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name</extracomment>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation>3. Questo programma è stato ideato da %1</translation>
     </message>
 </context>
@@ -348,77 +542,130 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>è una cartella, non un file</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>non è un file normale</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>il file non esiste</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>non c’è una cartella in cui conservarla</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>la sua cartella è di sola lettura</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>è di sola lettura</translation>
     </message>
     <message>
-        <source>"%1" is marked read-only</source>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>«%1» è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>la cartella «%1» è cambiata durante la scrittura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>«%1» è un collegamento a qualcosa che non esiste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>«%1» è un collegamento a un altro posto, non una cartella propria dell’utente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>«%1» non è una cartella</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>la cartella «%1» appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>altri utenti possono modificare la cartella «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>«%1» non è una cartella propria dell’utente</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation>la sua intestazione indica %1 x %2 pixel, più dei %3 x %3 consentiti per un’immagine</translation>
     </message>
     <message>
-        <source>it ends before the picture's data does</source>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>finisce prima dei dati dell’immagine</translation>
     </message>
     <message>
-        <source>it ends inside the picture's header</source>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>finisce dentro l’intestazione dell’immagine</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>la sua intestazione non indica la dimensione</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>il file è vuoto</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>supera i %1 byte, il massimo per un file immagine</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>non è un’immagine BMP, PNG, JPEG o GIF</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation>non può essere letto come immagine: %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ha più di %1 segmenti marcati, il massimo per un JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ha più di %1 scansioni, il massimo per un JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>i suoi dati compressi superano i %1 byte una volta estratti, il massimo per un PNG</translation>
     </message>
 </context>
@@ -426,57 +673,150 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation>il sistema non indica dove si trova il programma: %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation>il sistema non indica dove si trova il programma</translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>Le informazioni di sistema non sono disponibili al momento</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
         <translation>Impossibile leggere «%1»: %2.</translation>
     </message>
     <message>
-        <source>Cannot save your answer in "%1": %2.</source>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
         <translation>Impossibile salvare la risposta in «%1»: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>il file non contiene nulla da leggere</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>i suoi primi %1 byte non contengono nulla da leggere</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>supera i %1 byte, il massimo per un testo di licenza</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il sistema non lo consente</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>si trova su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>lo spazio su disco concesso a questo utente è esaurito</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il file sarebbe più grande di quanto questo programma possa scrivere</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il programma ha già aperto tutti i file che gli sono consentiti</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il sistema ha già aperto tutti i file che può gestire</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il suo nome passa per troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>una parte del suo nome non è una cartella</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>c’è già qualcos’altro con quel nome</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il suo nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>non è stato possibile leggere o scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>la memoria non è sufficiente</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>il dispositivo su cui si trova non è presente</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>si trova su un altro disco</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <translation>il sistema segnala: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemServices</name>
     <message>
-        <source>Cannot find the program's own folder: %1.</source>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation>Impossibile trovare la cartella del programma: %1.</translation>
     </message>
     <message>
-        <source>Cannot open the program's folder "%1": %2.</source>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
         <translation>Impossibile aprire la cartella del programma «%1»: %2.</translation>
     </message>
@@ -503,7 +843,7 @@
     </message>
     <message>
         <source>%1 Software</source>
-        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name</extracomment>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation>%1 Software</translation>
     </message>
 </context>

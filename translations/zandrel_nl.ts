@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation>Scheidingslijn</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation>Logo van %1</translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation>Over %1</translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>Sneltoets: Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation>het heeft meer dan %1 regels, het maximum voor een licentietekst</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>een teken bestaat uit meer dan %1 delen (een letter met zijn tekens en verbinders), het maximum voor één teken</translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation>Meldingen</translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation>Omtrek van het bord</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation>rood</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>groen</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>geel</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>blauw</translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation>Erbij</translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation>Een overwinning erbij voor %1</translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation>Op nul zetten</translation>
@@ -198,36 +194,18 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation>%1 spelers</translation>
-    </message>
-    <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Kan de afbeelding van de steen "%1" niet laden: %2.</translation>
-    </message>
-    <message>
-        <source>Current stone, %1</source>
-        <translation>Huidige steen: %1</translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation>Vak %1, rij %2, kolom %3, %4</translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation>steen: %1</translation>
+        <translation>Kan de afbeelding van de steen &quot;%1&quot; niet laden: %2.</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>leeg</translation>
     </message>
     <message>
-        <source>Wins for %1: %2</source>
-        <translation>Overwinningen – %1: %2</translation>
-    </message>
-    <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation>Sneltoets: Ctrl+G</translation>
     </message>
     <message>
@@ -249,6 +227,221 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation>Speler:   BLAUW</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>rode steen</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>groene steen</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>gele steen</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>blauwe steen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Rij %1, kolom %2, leeg</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Rij %1, kolom %2, rode steen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Rij %1, kolom %2, groene steen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Rij %1, kolom %2, gele steen</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Rij %1, kolom %2, blauwe steen</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score van Rood: %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score van Groen: %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score van Geel: %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Score van Blauw: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nieuw spel, %n speler. Rood begint.</numerusform>
+            <numerusform>Nieuw spel, %n spelers. Rood begint.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nieuw spel, %n speler. Groen begint.</numerusform>
+            <numerusform>Nieuw spel, %n spelers. Groen begint.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nieuw spel, %n speler. Geel begint.</numerusform>
+            <numerusform>Nieuw spel, %n spelers. Geel begint.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nieuw spel, %n speler. Blauw begint.</numerusform>
+            <numerusform>Nieuw spel, %n spelers. Blauw begint.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Een spel met %n speler is bezig. Rood is aan de beurt.</numerusform>
+            <numerusform>Een spel met %n spelers is bezig. Rood is aan de beurt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Een spel met %n speler is bezig. Groen is aan de beurt.</numerusform>
+            <numerusform>Een spel met %n spelers is bezig. Groen is aan de beurt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Een spel met %n speler is bezig. Geel is aan de beurt.</numerusform>
+            <numerusform>Een spel met %n spelers is bezig. Geel is aan de beurt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Een spel met %n speler is bezig. Blauw is aan de beurt.</numerusform>
+            <numerusform>Een spel met %n spelers is bezig. Blauw is aan de beurt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>Begint een nieuw spel. Sneltoets: Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>%n speler gekozen. Er is geen spel bezig: druk op &quot;Nieuw spel&quot; of Ctrl+N.</numerusform>
+            <numerusform>%n spelers gekozen. Er is geen spel bezig: druk op &quot;Nieuw spel&quot; of Ctrl+N.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>Het bord: 72 vakken in een achthoek rond een gat.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Een overwinning erbij voor Rood</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Een overwinning erbij voor Groen</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Een overwinning erbij voor Geel</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Een overwinning erbij voor Blauw</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>Huidige steen: rood</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>Huidige steen: groen</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>Huidige steen: geel</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>Huidige steen: blauw</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Overwinningen van Rood: %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Overwinningen van Groen: %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Overwinningen van Geel: %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Overwinningen van Blauw: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>%n speler</numerusform>
+            <numerusform>%n spelers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +468,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Het doel van het spel is drie stenen van uw kleur op een rechte lijn te zetten en tegelijk te voorkomen dat de tegenstanders dat doen.</translation>
     </message>
     <message>
@@ -283,7 +477,7 @@
         <translation>Elke speler pakt een willekeurige steen en klikt dan op het vak van het bord waar de steen moet komen.</translation>
     </message>
     <message>
-        <source>A score pad is available to keep track of each player's wins.</source>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Op het scorebord houdt u de overwinningen van elke speler bij.</translation>
     </message>
@@ -307,17 +501,17 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below</extracomment>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation>2. Meer software vindt u op:</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below</extracomment>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation>4. Stuur al uw vragen naar:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
-        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name</extracomment>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation>3. Dit programma is ontworpen door %1</translation>
     </message>
 </context>
@@ -348,77 +542,130 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>het is een map, geen bestand</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>het bestand bestaat niet</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>er is geen map om het in te bewaren</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>de map is alleen-lezen</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>het is alleen-lezen</translation>
     </message>
     <message>
-        <source>"%1" is marked read-only</source>
-        <translation>"%1" is alleen-lezen</translation>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>&quot;%1&quot; is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>de map &quot;%1&quot; is tijdens het schrijven veranderd</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>&quot;%1&quot; is een koppeling naar iets wat niet bestaat</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>&quot;%1&quot; is een koppeling naar een andere plek, geen eigen map van de gebruiker</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>&quot;%1&quot; is geen map</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>de map &quot;%1&quot; is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>andere gebruikers mogen de map &quot;%1&quot; wijzigen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>&quot;%1&quot; is geen eigen map van de gebruiker</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation>volgens de kop is het %1 x %2 pixels, meer dan de %3 x %3 die een afbeelding mag zijn</translation>
     </message>
     <message>
-        <source>it ends before the picture's data does</source>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>het houdt op voordat de afbeeldingsgegevens eindigen</translation>
     </message>
     <message>
-        <source>it ends inside the picture's header</source>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>het houdt op midden in de kop van de afbeelding</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>de kop geeft geen afmetingen</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>het bestand is leeg</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>het is groter dan %1 bytes, het maximum voor een afbeeldingsbestand</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>het is geen BMP-, PNG-, JPEG- of GIF-afbeelding</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation>het kan niet als afbeelding worden gelezen: %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>het heeft meer dan %1 gemarkeerde segmenten, het maximum voor een JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>het heeft meer dan %1 scans, het maximum voor een JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>de ingepakte gegevens worden uitgepakt meer dan %1 bytes, het maximum voor een PNG</translation>
     </message>
 </context>
@@ -426,59 +673,152 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation>het systeem zegt niet waar het programma staat: %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation>het systeem zegt niet waar het programma staat</translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>Systeeminformatie is op dit moment niet beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
-        <translation>Kan "%1" niet lezen: %2.</translation>
+        <translation>Kan &quot;%1&quot; niet lezen: %2.</translation>
     </message>
     <message>
-        <source>Cannot save your answer in "%1": %2.</source>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Kan uw antwoord niet opslaan in "%1": %2.</translation>
+        <translation>Kan uw antwoord niet opslaan in &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>het bestand bevat niets om te lezen</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>de eerste %1 bytes bevatten niets om te lezen</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>het is groter dan %1 bytes, het maximum voor een licentietekst</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het bestaat niet</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het systeem staat het niet toe</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het staat op een schijf die alleen gelezen mag worden</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>de schijfruimte die deze gebruiker mag gebruiken is op</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het bestand zou groter worden dan dit programma mag schrijven</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het programma heeft al zoveel bestanden open als het mag</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het systeem heeft al zoveel bestanden open als het kan</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>de naam loopt via te veel symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>een deel van de naam is geen map</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>er staat al iets anders onder die naam</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>de schijf kon niet worden gelezen of beschreven</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>er is niet genoeg geheugen</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het is in gebruik</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het apparaat waarop het staat is er niet</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>het staat op een andere schijf</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <translation>het systeem meldt: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemServices</name>
     <message>
-        <source>Cannot find the program's own folder: %1.</source>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation>Kan de map van het programma niet vinden: %1.</translation>
     </message>
     <message>
-        <source>Cannot open the program's folder "%1": %2.</source>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
-        <translation>Kan de map van het programma "%1" niet openen: %2.</translation>
+        <translation>Kan de map van het programma &quot;%1&quot; niet openen: %2.</translation>
     </message>
 </context>
 <context>
@@ -503,7 +843,7 @@
     </message>
     <message>
         <source>%1 Software</source>
-        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name</extracomment>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation>%1 Software</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation>Separator</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation>Logo %1</translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation>O programie %1</translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>Skrót: Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>Informacje o systemie są teraz niedostępne</translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ma ponad %1 wierszy, a tyle najwyżej może mieć tekst licencji</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>znak w nim składa się z ponad %1 części (litera ze znakami i łącznikami), a tyle najwyżej może mieć jeden znak</translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation>Komunikaty</translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation>Obrys planszy</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation>czerwony</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>zielony</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>żółty</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>niebieski</translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation>Dodaj</translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation>Dodaj wygraną: %1</translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation>Wyzeruj</translation>
@@ -198,36 +194,18 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation>Graczy: %1</translation>
-    </message>
-    <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation>Nie można wczytać obrazu pionka „%1”: %2.</translation>
     </message>
     <message>
-        <source>Current stone, %1</source>
-        <translation>Bieżący pionek: %1</translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation>Pole %1, wiersz %2, kolumna %3, %4</translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation>pionek: %1</translation>
-    </message>
-    <message>
         <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>puste</translation>
     </message>
     <message>
-        <source>Wins for %1: %2</source>
-        <translation>Wygrane – %1: %2</translation>
-    </message>
-    <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation>Skrót: Ctrl+G</translation>
     </message>
     <message>
@@ -249,6 +227,231 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation>Gracz:   NIEBIESKI</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>czerwony pionek</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>zielony pionek</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>żółty pionek</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>niebieski pionek</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Wiersz %1, kolumna %2, puste</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Wiersz %1, kolumna %2, czerwony pionek</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Wiersz %1, kolumna %2, zielony pionek</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Wiersz %1, kolumna %2, żółty pionek</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Wiersz %1, kolumna %2, niebieski pionek</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Wynik czerwonego: %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Wynik zielonego: %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Wynik żółtego: %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Wynik niebieskiego: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nowa gra dla %n gracza. Zaczyna czerwony.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna czerwony.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna czerwony.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nowa gra dla %n gracza. Zaczyna zielony.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna zielony.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna zielony.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nowa gra dla %n gracza. Zaczyna żółty.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna żółty.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna żółty.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nowa gra dla %n gracza. Zaczyna niebieski.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna niebieski.</numerusform>
+            <numerusform>Nowa gra dla %n graczy. Zaczyna niebieski.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Trwa gra dla %n gracza. Kolej czerwonego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej czerwonego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej czerwonego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Trwa gra dla %n gracza. Kolej zielonego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej zielonego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej zielonego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Trwa gra dla %n gracza. Kolej żółtego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej żółtego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej żółtego.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Trwa gra dla %n gracza. Kolej niebieskiego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej niebieskiego.</numerusform>
+            <numerusform>Trwa gra dla %n graczy. Kolej niebieskiego.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>Zaczyna nową grę. Skrót: Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>Plansza: 72 pola ułożone w ośmiokąt wokół otworu.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Dodaj wygraną czerwonemu</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Dodaj wygraną zielonemu</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Dodaj wygraną żółtemu</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Dodaj wygraną niebieskiemu</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>Bieżący pionek: czerwony</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>Bieżący pionek: zielony</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>Bieżący pionek: żółty</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>Bieżący pionek: niebieski</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Wygrane czerwonego: %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Wygrane zielonego: %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Wygrane żółtego: %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Wygrane niebieskiego: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>%n gracz</numerusform>
+            <numerusform>%n graczy</numerusform>
+            <numerusform>%n graczy</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +478,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Celem gry jest ustawienie trzech pionków swojego koloru w linii prostej i zarazem niedopuszczenie, by zrobili to przeciwnicy.</translation>
     </message>
     <message>
@@ -283,7 +487,7 @@
         <translation>Każdy gracz bierze losowy pionek, a potem klika pole planszy, na którym chce go postawić.</translation>
     </message>
     <message>
-        <source>A score pad is available to keep track of each player's wins.</source>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Tablica wyników pozwala liczyć wygrane każdego gracza.</translation>
     </message>
@@ -307,17 +511,17 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below</extracomment>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation>2. Inne programy znajdziesz na:</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below</extracomment>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation>4. Pytania prosimy kierować do:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
-        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name</extracomment>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation>3. Program zaprojektowała firma %1</translation>
     </message>
 </context>
@@ -348,77 +552,130 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>to folder, a nie plik</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>plik nie istnieje</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>nie ma folderu, w którym można ją zachować</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>jego folder jest tylko do odczytu</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>jest tylko do odczytu</translation>
     </message>
     <message>
-        <source>"%1" is marked read-only</source>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>„%1” jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>folder „%1” zmienił się w trakcie zapisu</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>„%1” to dowiązanie do czegoś, co nie istnieje</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>„%1” to dowiązanie do innego miejsca, a nie własny folder użytkownika</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>„%1” nie jest folderem</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>folder „%1” należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>inni użytkownicy mogą zmieniać folder „%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>„%1” nie jest własnym folderem użytkownika</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation>nagłówek podaje %1 x %2 pikseli, więcej niż %3 x %3, na ile pozwala się obrazowi</translation>
     </message>
     <message>
-        <source>it ends before the picture's data does</source>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>kończy się przed końcem danych obrazu</translation>
     </message>
     <message>
-        <source>it ends inside the picture's header</source>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>kończy się wewnątrz nagłówka obrazu</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>nagłówek nie podaje rozmiaru obrazu</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>plik jest pusty</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>ma ponad %1 bajtów, a tyle najwyżej może mieć plik obrazu</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>to nie jest obraz BMP, PNG, JPEG ani GIF</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation>nie da się go odczytać jako obrazu: %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ma ponad %1 oznaczonych segmentów, a tyle najwyżej może mieć JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ma ponad %1 skanów, a tyle najwyżej może mieć JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>spakowane dane po rozpakowaniu mają ponad %1 bajtów, a tyle najwyżej może mieć PNG</translation>
     </message>
 </context>
@@ -426,57 +683,150 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation>system nie podaje, gdzie jest program: %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation>system nie podaje, gdzie jest program</translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>Informacje o systemie są teraz niedostępne</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
         <translation>Nie można odczytać „%1”: %2.</translation>
     </message>
     <message>
-        <source>Cannot save your answer in "%1": %2.</source>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
         <translation>Nie można zapisać odpowiedzi w „%1”: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>plik nie zawiera nic do odczytania</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>pierwsze %1 bajtów nie zawiera nic do odczytania</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>ma ponad %1 bajtów, a tyle najwyżej może mieć tekst licencji</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>system na to nie pozwala</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>znajduje się na dysku tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>wyczerpano miejsce na dysku przydzielone temu użytkownikowi</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>plik byłby większy, niż ten program może zapisać</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>program ma już otwartych tyle plików, ile mu wolno</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>system ma już otwartych tyle plików, ile może</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>jego nazwa prowadzi przez zbyt wiele dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>część jego nazwy nie jest folderem</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>pod tą nazwą jest już coś innego</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>jego nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>nie udało się odczytać ani zapisać dysku</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>brakuje pamięci</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>jest w użyciu</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>urządzenia, na którym się znajduje, nie ma</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>znajduje się na innym dysku</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <translation>system zgłasza: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemServices</name>
     <message>
-        <source>Cannot find the program's own folder: %1.</source>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation>Nie można znaleźć folderu programu: %1.</translation>
     </message>
     <message>
-        <source>Cannot open the program's folder "%1": %2.</source>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
         <translation>Nie można otworzyć folderu programu „%1”: %2.</translation>
     </message>
@@ -503,7 +853,7 @@
     </message>
     <message>
         <source>%1 Software</source>
-        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name</extracomment>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation>%1 Software</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
     <name>AboutBox</name>
     <message>
         <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
         <translation>Separador</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
         <translation>Logotipo da %1</translation>
     </message>
     <message>
@@ -31,15 +33,27 @@
         <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation>Sobre o %1</translation>
     </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>Atalho: Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>As informações do sistema não estão disponíveis no momento</translation>
+    </message>
 </context>
 <context>
     <name>AgreementFiles</name>
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
         <translation>ele tem mais de %1 linhas, o máximo que um texto de licença pode ter</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>um caractere nele tem mais de %1 partes (uma letra com seus sinais e junções), o máximo para um caractere</translation>
     </message>
 </context>
@@ -90,6 +104,7 @@
     <name>Announcer</name>
     <message>
         <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
         <translation>Avisos</translation>
     </message>
 </context>
@@ -97,27 +112,12 @@
     <name>BoardOutline</name>
     <message>
         <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
         <translation>Contorno do tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>BoardWindow</name>
-    <message>
-        <source>red</source>
-        <translation>vermelho</translation>
-    </message>
-    <message>
-        <source>green</source>
-        <translation>verde</translation>
-    </message>
-    <message>
-        <source>yellow</source>
-        <translation>amarelo</translation>
-    </message>
-    <message>
-        <source>blue</source>
-        <translation>azul</translation>
-    </message>
     <message>
         <source>Directions</source>
         <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
@@ -169,10 +169,6 @@
         <translation>Somar</translation>
     </message>
     <message>
-        <source>Add a win for %1</source>
-        <translation>Somar uma vitória para %1</translation>
-    </message>
-    <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation>Zerar placar</translation>
@@ -198,36 +194,18 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>%1 players</source>
-        <translation>%1 jogadores</translation>
-    </message>
-    <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Não foi possível carregar a imagem da peça "%1": %2.</translation>
-    </message>
-    <message>
-        <source>Current stone, %1</source>
-        <translation>Peça atual: %1</translation>
-    </message>
-    <message>
-        <source>Space %1, row %2, column %3, %4</source>
-        <translation>Casa %1, linha %2, coluna %3, %4</translation>
-    </message>
-    <message>
-        <source>%1 stone</source>
-        <translation>peça %1</translation>
+        <translation>Não foi possível carregar a imagem da peça &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>vazia</translation>
     </message>
     <message>
-        <source>Wins for %1: %2</source>
-        <translation>Vitórias – %1: %2</translation>
-    </message>
-    <message>
         <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
         <translation>Atalho: Ctrl+G</translation>
     </message>
     <message>
@@ -249,6 +227,221 @@
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
         <translation>Vez:   AZUL</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>peça vermelha</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>peça verde</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>peça amarela</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>peça azul</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Linha %1, coluna %2, vazia</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Linha %1, coluna %2, peça vermelha</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Linha %1, coluna %2, peça verde</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Linha %1, coluna %2, peça amarela</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>Linha %1, coluna %2, peça azul</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Placar do Vermelho: %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Placar do Verde: %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Placar do Amarelo: %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>Placar do Azul: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nova partida, %n jogador. O Vermelho começa.</numerusform>
+            <numerusform>Nova partida, %n jogadores. O Vermelho começa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nova partida, %n jogador. O Verde começa.</numerusform>
+            <numerusform>Nova partida, %n jogadores. O Verde começa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nova partida, %n jogador. O Amarelo começa.</numerusform>
+            <numerusform>Nova partida, %n jogadores. O Amarelo começa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Nova partida, %n jogador. O Azul começa.</numerusform>
+            <numerusform>Nova partida, %n jogadores. O Azul começa.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partida de %n jogador em andamento. Vez do Vermelho.</numerusform>
+            <numerusform>Partida de %n jogadores em andamento. Vez do Vermelho.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partida de %n jogador em andamento. Vez do Verde.</numerusform>
+            <numerusform>Partida de %n jogadores em andamento. Vez do Verde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partida de %n jogador em andamento. Vez do Amarelo.</numerusform>
+            <numerusform>Partida de %n jogadores em andamento. Vez do Amarelo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>Partida de %n jogador em andamento. Vez do Azul.</numerusform>
+            <numerusform>Partida de %n jogadores em andamento. Vez do Azul.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>Inicia uma nova partida. Atalho: Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>%n jogador escolhido. Nenhuma partida em andamento: pressione &quot;Iniciar&quot; ou Ctrl+N.</numerusform>
+            <numerusform>%n jogadores escolhidos. Nenhuma partida em andamento: pressione &quot;Iniciar&quot; ou Ctrl+N.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>O tabuleiro: 72 casas em octógono em volta de um buraco.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Somar uma vitória para o Vermelho</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Somar uma vitória para o Verde</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Somar uma vitória para o Amarelo</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>Somar uma vitória para o Azul</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>Peça atual: vermelha</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>Peça atual: verde</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>Peça atual: amarela</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>Peça atual: azul</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vitórias do Vermelho: %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vitórias do Verde: %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vitórias do Amarelo: %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>Vitórias do Azul: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>%n jogador</numerusform>
+            <numerusform>%n jogadores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -275,6 +468,7 @@
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>O objetivo do jogo é colocar três peças da sua cor em linha reta e, ao mesmo tempo, impedir que os adversários façam o mesmo.</translation>
     </message>
     <message>
@@ -283,7 +477,7 @@
         <translation>Cada jogador pega uma peça ao acaso e depois clica na casa do tabuleiro onde quer colocá-la.</translation>
     </message>
     <message>
-        <source>A score pad is available to keep track of each player's wins.</source>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation>Um placar permite acompanhar as vitórias de cada jogador.</translation>
     </message>
@@ -307,17 +501,17 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below</extracomment>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation>2. Outros programas em:</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
-        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below</extracomment>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation>4. Envie suas perguntas para:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
-        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name</extracomment>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation>3. Este programa foi criado por %1</translation>
     </message>
 </context>
@@ -348,77 +542,130 @@
     <name>OwnFiles</name>
     <message>
         <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
         <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>não há pasta onde guardá-la</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>a pasta dele é somente leitura</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
         <translation>ele é somente leitura</translation>
     </message>
     <message>
-        <source>"%1" is marked read-only</source>
-        <translation>"%1" é somente leitura</translation>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>&quot;%1&quot; é somente leitura</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>a pasta &quot;%1&quot; mudou durante a gravação</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>&quot;%1&quot; é um link para algo que não existe</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>&quot;%1&quot; é um link para outro lugar, não uma pasta do próprio usuário</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>&quot;%1&quot; não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>a pasta &quot;%1&quot; pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>outros usuários podem alterar a pasta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>&quot;%1&quot; não é uma pasta do próprio usuário</translation>
     </message>
 </context>
 <context>
     <name>PictureFile</name>
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
         <translation>o cabeçalho indica %1 x %2 pixels, mais que os %3 x %3 que uma imagem pode ter</translation>
     </message>
     <message>
-        <source>it ends before the picture's data does</source>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>ele termina antes dos dados da imagem</translation>
     </message>
     <message>
-        <source>it ends inside the picture's header</source>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>ele termina no meio do cabeçalho da imagem</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>o cabeçalho não informa o tamanho da imagem</translation>
     </message>
     <message>
         <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>o arquivo está vazio</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>ele tem mais de %1 bytes, o máximo para um arquivo de imagem</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
         <translation>não é uma imagem BMP, PNG, JPEG ou GIF</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
         <translation>não pode ser lido como imagem: %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>tem mais de %1 segmentos marcados, o máximo para um JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
         <translation>tem mais de %1 varreduras, o máximo para um JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>os dados compactados passam de %1 bytes ao descompactar, o máximo para um PNG</translation>
     </message>
 </context>
@@ -426,59 +673,152 @@
     <name>ProgramFolder</name>
     <message>
         <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
         <translation>o sistema não informa onde o programa está: %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
         <translation>o sistema não informa onde o programa está</translation>
-    </message>
-</context>
-<context>
-    <name>StartSysInfo</name>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>As informações do sistema não estão disponíveis no momento</translation>
     </message>
 </context>
 <context>
     <name>StartUp</name>
     <message>
-        <source>Cannot read "%1": %2.</source>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
-        <translation>Não foi possível ler "%1": %2.</translation>
+        <translation>Não foi possível ler &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <source>Cannot save your answer in "%1": %2.</source>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Não foi possível salvar sua resposta em "%1": %2.</translation>
+        <translation>Não foi possível salvar sua resposta em &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
         <translation>o arquivo não contém nada para ler</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
         <translation>os primeiros %1 bytes não contêm nada para ler</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
-        <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>ele tem mais de %1 bytes, o máximo para um texto de licença</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o sistema não permite</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>está em um disco somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o espaço em disco permitido a este usuário acabou</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o arquivo ficaria maior do que este programa pode gravar</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o programa já tem abertos todos os arquivos que lhe são permitidos</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o sistema já tem abertos todos os arquivos que suporta</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o nome passa por links simbólicos demais</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>uma parte do nome não é uma pasta</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>já existe outra coisa com esse nome</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>não foi possível ler ou gravar no disco</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>não há memória suficiente</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>está em uso</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>o dispositivo em que está não foi encontrado</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>está em outro disco</translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <translation>o sistema informa: %1</translation>
     </message>
 </context>
 <context>
     <name>SystemServices</name>
     <message>
-        <source>Cannot find the program's own folder: %1.</source>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation>Não foi possível encontrar a pasta do programa: %1.</translation>
     </message>
     <message>
-        <source>Cannot open the program's folder "%1": %2.</source>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
-        <translation>Não foi possível abrir a pasta do programa "%1": %2.</translation>
+        <translation>Não foi possível abrir a pasta do programa &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -503,7 +843,7 @@
     </message>
     <message>
         <source>%1 Software</source>
-        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name</extracomment>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation>%1 Software</translation>
     </message>
 </context>

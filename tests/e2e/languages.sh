@@ -31,10 +31,11 @@ shot() { [ -z "${E2E_SHOTS:-}" ] || e2e_screenshot "$E2E_SHOTS/$E2E_ROW-$1.png";
 # language, locale, the texts to find: License title, "I accept", "Next >", welcome
 # title, board title, caption (a regular expression), Start Game, System Info, the message,
 # the agreement's first line, the directions' and the general information's titles, the
-# board's "Exit".
+# board's "Exit", the frame's "Exit".
 play_in() {
     local language=$1 locale=$2 license_title=$3 accept=$4 next=$5 welcome=$6 board=$7 caption=$8 start=$9
     local system_info=${10} unavailable=${11} license_line=${12} directions=${13} information=${14} board_exit=${15}
+    local frame_exit=${16}
     E2E_ROW=$language
     local program frame license
     program=$(e2e_copy_program "$build")
@@ -112,14 +113,20 @@ play_in() {
         sleep 0.1
     done
     shows && fail "Enter did not close the message box"
-    e2e_exit_program "$frame" "$language"
+    # The frame's "Exit" over the bus: the menu bar's places on the screen are the English
+    # captions' ones, and a longer "About" covers where "Exit" would be. The program ends
+    # before it answers the call, so only its end tells that the item acted.
+    atspi wait "menu item" "$frame_exit" || fail "no menu item '$frame_exit' on the frame"
+    atspi do "menu item" "$frame_exit" 2>/dev/null || true
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 0 ] || fail "$language: Exit ended the program with status $E2E_STATUS"
 }
 
 build=$1 answer=$2
 play_in de de_DE.UTF-8 Lizenz "Ich akzeptiere die Lizenz." "Weiter >" Willkommen Spielbrett \
     '^Spieler: (ROT|GRÜN)$' "Neues Spiel" "Systeminfo..." "Systeminformationen sind zurzeit nicht verfügbar" \
-    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines" Schließen
+    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines" Schließen Beenden
 play_in fr fr_FR.UTF-8 Licence "J’accepte la licence." "Suivant >" Bienvenue "Plateau de jeu" \
     '^Joueur : (ROUGE|VERT)$' Commencer "Infos système..." "Les informations système ne sont pas disponibles pour le moment" \
-    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales" Fermer
+    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales" Fermer Quitter
 echo "PASS"

@@ -110,13 +110,15 @@ bool isOnlyNames(QString text)
     return !text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
 }
 
-// One message of a catalogue file.
+// One message of a catalogue file: its translation, or one for each plural form of a
+// text with a count (%n).
 struct Message
 {
     QString context;
     QString source;
-    QString translation;
+    QStringList translations;
     bool finished = true;
+    bool plural = false;
 };
 
 std::vector<Message> messagesOf(const QString &file, QString &error)
@@ -135,22 +137,29 @@ std::vector<Message> messagesOf(const QString &file, QString &error)
         if (reader.name() == u"name")
             context = reader.readElementText();
         else if (reader.name() == u"message")
-            messages.push_back({context, {}, {}, true});
+            messages.push_back({context,
+                                {},
+                                {},
+                                true,
+                                reader.attributes().value(QStringLiteral("numerus")) == u"yes"});
         else if (reader.name() == u"source")
             messages.back().source = reader.readElementText();
         else if (reader.name() == u"translation") {
             messages.back().finished = reader.attributes().value(QStringLiteral("type")).isEmpty();
-            messages.back().translation = reader.readElementText();
-        }
+            if (!messages.back().plural)
+                messages.back().translations << reader.readElementText();
+        } else if (reader.name() == u"numerusform")
+            messages.back().translations << reader.readElementText();
     }
     error = reader.hasError() ? reader.errorString() : QString();
     return messages;
 }
 
+// The %1, %2... of a text, and the %n of a text with a count: every plural form keeps it.
 QStringList placeholdersOf(const QString &text)
 {
     QStringList found;
-    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    static const QRegularExpression placeholder(QStringLiteral("%[\\dn]"));
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
         found << match.captured();
     found.sort();
@@ -257,19 +266,21 @@ void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
     std::map<QString, std::map<QString, QString>> lettersByContext; // context -> letter -> text
     for (const Message &message : messages) {
         const QString where = message.context + QStringLiteral(" \"") + message.source + u'"';
-        if (!message.finished || message.translation.isEmpty()) {
+        if (!message.finished || message.translations.isEmpty()
+            || message.translations.contains(QString())) {
             faults << where + QStringLiteral(" is not translated");
             continue;
         }
-        if (placeholdersOf(message.source) != placeholdersOf(message.translation))
-            faults << where
-                            + QStringLiteral(" keeps not its placeholders: \"%1\"")
-                                      .arg(message.translation);
-        const QString letter = accessLetterOf(message.translation);
+        for (const QString &translation : message.translations) {
+            if (placeholdersOf(message.source) != placeholdersOf(translation))
+                faults << where
+                                + QStringLiteral(" keeps not its placeholders: \"%1\"")
+                                          .arg(translation);
+        }
+        const QString &translation = message.translations.first();
+        const QString letter = accessLetterOf(translation);
         if (!accessLetterOf(message.source).isEmpty() && letter.isEmpty())
-            faults << where
-                            + QStringLiteral(" lost its access letter: \"%1\"")
-                                      .arg(message.translation);
+            faults << where + QStringLiteral(" lost its access letter: \"%1\"").arg(translation);
         if (letter.isEmpty())
             continue;
         auto &letters = lettersByContext[message.context];
@@ -277,7 +288,7 @@ void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
             faults << where
                             + QStringLiteral(" takes the access letter %1 of \"%2\"")
                                       .arg(letter, taken->second);
-        letters.emplace(letter, message.translation);
+        letters.emplace(letter, translation);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }

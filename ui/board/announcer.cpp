@@ -26,6 +26,7 @@ Announcer::Announcer(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
+    //: Screen reader name of the board's announcements before the first one; not shown
     setAccessibleName(tr("Announcements"));
     hide();
 }

@@ -24,6 +24,7 @@ BoardOutline::BoardOutline(QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
+    //: Screen reader name of the octagon drawn round the board; not shown
     setAccessibleName(tr("Board outline"));
 }
 

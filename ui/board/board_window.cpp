@@ -59,18 +59,62 @@ QString captionOf(PlayerColour colour)
     return {};
 }
 
-// The colour's word as a screen reader says it.
-QString colourWord(PlayerColour colour)
+// The "Add" button of a colour, as a screen reader names it.
+QString addWinName(PlayerColour colour)
 {
     switch (colour) {
     case PlayerColour::Red:
-        return BoardWindow::tr("red");
+        //: Screen reader name of the red column's "Add" button; not shown
+        return BoardWindow::tr("Add a win for red");
     case PlayerColour::Green:
-        return BoardWindow::tr("green");
+        //: Screen reader name of the green column's "Add" button; not shown
+        return BoardWindow::tr("Add a win for green");
     case PlayerColour::Yellow:
-        return BoardWindow::tr("yellow");
+        //: Screen reader name of the yellow column's "Add" button; not shown
+        return BoardWindow::tr("Add a win for yellow");
     case PlayerColour::Blue:
-        return BoardWindow::tr("blue");
+        //: Screen reader name of the blue column's "Add" button; not shown
+        return BoardWindow::tr("Add a win for blue");
+    }
+    return {};
+}
+
+// The picture of the stone drawn, as a screen reader names it.
+QString currentStoneName(PlayerColour colour)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        //: Screen reader name of the picture of the stone drawn (a red one); not shown
+        return BoardWindow::tr("Current stone, red");
+    case PlayerColour::Green:
+        //: Screen reader name of the picture of the stone drawn (a green one); not shown
+        return BoardWindow::tr("Current stone, green");
+    case PlayerColour::Yellow:
+        //: Screen reader name of the picture of the stone drawn (a yellow one); not shown
+        return BoardWindow::tr("Current stone, yellow");
+    case PlayerColour::Blue:
+        //: Screen reader name of the picture of the stone drawn (a blue one); not shown
+        return BoardWindow::tr("Current stone, blue");
+    }
+    return {};
+}
+
+// A counter of the score pad as a screen reader names it, and as "Add" announces it.
+QString winsName(PlayerColour colour, const QString &count)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        //: Screen reader name of red's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
+        return BoardWindow::tr("Wins for red: %1").arg(count);
+    case PlayerColour::Green:
+        //: Screen reader name of green's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
+        return BoardWindow::tr("Wins for green: %1").arg(count);
+    case PlayerColour::Yellow:
+        //: Screen reader name of yellow's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
+        return BoardWindow::tr("Wins for yellow: %1").arg(count);
+    case PlayerColour::Blue:
+        //: Screen reader name of blue's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
+        return BoardWindow::tr("Wins for blue: %1").arg(count);
     }
     return {};
 }
@@ -80,15 +124,20 @@ QString colourWord(PlayerColour colour)
 QString contentWord(const std::optional<Stone> &stone)
 {
     if (!stone)
+        //: Spoken after a click on a board space that stays empty; not shown
         return BoardWindow::tr("empty");
     switch (stone->colour) {
     case PlayerColour::Red:
+        //: Spoken after a red stone is placed on a board space; not shown
         return BoardWindow::tr("red stone");
     case PlayerColour::Green:
+        //: Spoken after a green stone is placed on a board space; not shown
         return BoardWindow::tr("green stone");
     case PlayerColour::Yellow:
+        //: Spoken after a yellow stone is placed on a board space; not shown
         return BoardWindow::tr("yellow stone");
     case PlayerColour::Blue:
+        //: Spoken after a blue stone is placed on a board space; not shown
         return BoardWindow::tr("blue stone");
     }
     return {};
@@ -101,15 +150,20 @@ QString spaceName(Cell cell, const std::optional<Stone> &stone)
     const int row = cell.row + 1;
     const int column = cell.column + 1;
     if (!stone)
+        //: Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, empty").arg(row).arg(column);
     switch (stone->colour) {
     case PlayerColour::Red:
+        //: Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, red stone").arg(row).arg(column);
     case PlayerColour::Green:
+        //: Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, green stone").arg(row).arg(column);
     case PlayerColour::Yellow:
+        //: Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, yellow stone").arg(row).arg(column);
     case PlayerColour::Blue:
+        //: Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, blue stone").arg(row).arg(column);
     }
     return {};
@@ -120,12 +174,16 @@ QString scoreSentence(PlayerColour colour, const QString &count)
 {
     switch (colour) {
     case PlayerColour::Red:
+        //: Screen reader description of the red column's "Add" button; not shown. %1 the number of wins
         return BoardWindow::tr("Score for red: %1.").arg(count);
     case PlayerColour::Green:
+        //: Screen reader description of the green column's "Add" button; not shown. %1 the number of wins
         return BoardWindow::tr("Score for green: %1.").arg(count);
     case PlayerColour::Yellow:
+        //: Screen reader description of the yellow column's "Add" button; not shown. %1 the number of wins
         return BoardWindow::tr("Score for yellow: %1.").arg(count);
     case PlayerColour::Blue:
+        //: Screen reader description of the blue column's "Add" button; not shown. %1 the number of wins
         return BoardWindow::tr("Score for blue: %1.").arg(count);
     }
     return {};
@@ -136,12 +194,16 @@ QString newGameSentence(PlayerColour first, int players)
 {
     switch (first) {
     case PlayerColour::Red:
+        //: Spoken when "Start Game" starts a game that red begins; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("New game, %n players. Red starts.", nullptr, players);
     case PlayerColour::Green:
+        //: Spoken when "Start Game" starts a game that green begins; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("New game, %n players. Green starts.", nullptr, players);
     case PlayerColour::Yellow:
+        //: Spoken when "Start Game" starts a game that yellow begins; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("New game, %n players. Yellow starts.", nullptr, players);
     case PlayerColour::Blue:
+        //: Spoken when "Start Game" starts a game that blue begins; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("New game, %n players. Blue starts.", nullptr, players);
     }
     return {};
@@ -152,12 +214,16 @@ QString turnSentence(PlayerColour colour, int players)
 {
     switch (colour) {
     case PlayerColour::Red:
+        //: Screen reader description of the board while a game runs and it is red's turn; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("A game of %n players is running. Red to play.", nullptr, players);
     case PlayerColour::Green:
+        //: Screen reader description of the board while a game runs and it is green's turn; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("A game of %n players is running. Green to play.", nullptr, players);
     case PlayerColour::Yellow:
+        //: Screen reader description of the board while a game runs and it is yellow's turn; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("A game of %n players is running. Yellow to play.", nullptr, players);
     case PlayerColour::Blue:
+        //: Screen reader description of the board while a game runs and it is blue's turn; not shown. %n the number of players (2 to 4)
         return BoardWindow::tr("A game of %n players is running. Blue to play.", nullptr, players);
     }
     return {};
@@ -263,6 +329,7 @@ void BoardWindow::buildTurnControls()
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
     m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    //: Screen reader description of the "Start Game" button; not shown. Ctrl+N is the key's name as the keyboard shows it
     m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.startGame(); })) {
@@ -281,6 +348,7 @@ void BoardWindow::buildTurnControls()
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
     // which opens the menu bar.
     m_getStoneButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    //: Screen reader description of the "Get a Stone" button; not shown. Ctrl+G is the key's name as the keyboard shows it
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.nextPlayer(); })) {
@@ -306,7 +374,7 @@ void BoardWindow::buildScoreButtons()
         m_addButtons[i] = placeButton(this, addNames[i], tr("Add"),
                                       Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
-        m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
+        m_addButtons[i]->setAccessibleName(addWinName(colour));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.addWin(colour);
             showScores();
@@ -341,11 +409,11 @@ void BoardWindow::buildPlayerCountOptions()
     m_fourPlayersOption
             = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
     m_twoPlayersOption->setChecked(true);
-    for (OptionButton *option : {m_twoPlayersOption, m_threePlayersOption, m_fourPlayersOption})
-        option->setAccessibleName(tr("%1 players").arg(option->text()));
     const std::array<std::pair<OptionButton *, int>, 3> counts{
             {{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
     for (const auto &[option, count] : counts) {
+        //: Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players
+        option->setAccessibleName(tr("%n players", nullptr, count));
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
             if (chosen) {
                 m_turns.setPlayerCount(count);
@@ -385,10 +453,15 @@ QString BoardWindow::summary() const
 void BoardWindow::showState()
 {
     const int players = m_shared.playerCount();
-    m_state = m_gameRunning
-            ? turnSentence(m_turns.currentStone().colour, players)
-            : tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
-                 players);
+    if (m_gameRunning) {
+        m_state = turnSentence(m_turns.currentStone().colour, players);
+    } else {
+        //: Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); "Start Game" is the button's caption
+        m_state = tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
+                     players);
+    }
+    // Two whole sentences: the board's shape, then the state of the game.
+    //: Screen reader description of the board, its first sentence (the state of the game follows); not shown
     setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.")
                              + QLatin1Char(' ') + m_state);
 }
@@ -438,7 +511,7 @@ void BoardWindow::showStone()
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
     m_currentStonePicture->setPicture(imageOf(stone.picture));
-    m_currentStonePicture->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
+    m_currentStonePicture->setAccessibleName(currentStoneName(stone.colour));
 }
 
 void BoardWindow::showBoard()
@@ -463,7 +536,7 @@ void BoardWindow::showScores()
         const PlayerColour colour = playerColour(i + 1);
         const QString count = QString::fromStdString(m_scores.counter(colour));
         m_counters[i]->setText(count);
-        m_counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+        m_counters[i]->setAccessibleName(winsName(colour, count));
         // Tabbing through the "Add" buttons reads the score pad.
         m_addButtons[i]->setAccessibleDescription(scoreSentence(colour, count));
     }

@@ -26,6 +26,7 @@ QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int
     const int left = Twips::toPixels(x1);
     line->setGeometry(left, Twips::toPixels(y), Twips::toPixels(x2) - left, thickness);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    //: Screen reader name of a line across the About box; not shown
     line->setAccessibleName(AboutBox::tr("Separator"));
     paintBackground(line, colour);
     return line;
@@ -83,6 +84,7 @@ void AboutBox::buildControls()
     //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
     m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."),
                                      Twips::rect(4260, 3315, 1452, 345), true);
+    //: Screen reader description of the "System Info" button; not shown. Alt and the button's access letter (the one after & in its caption)
     m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     //: Button of the About box, 98 x 23 px, 11 px: closes the box
@@ -92,6 +94,7 @@ void AboutBox::buildControls()
 
     m_logo = new PictureBox(this);
     m_logo->setObjectName(QStringLiteral("picIcon"));
+    //: Screen reader name of the maker's logo in the About box; not shown. %1 the maker's name
     m_logo->setAccessibleName(tr("%1 logo").arg(Maker::Name));
     m_logo->setFocusPolicy(Qt::NoFocus);
     m_logo->setBackground(Colours::LogoBackground);

@@ -36,12 +36,10 @@ void DirectionsScreen::load()
     const QString crlf = QStringLiteral("\r\n");
     //: First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it
     QString text = tr("Zandrel is an ancient game which may be played by two to four players.");
-    text = text + crlf
-            + crlf
-            //: Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it
+    //: Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it
+    text = text + crlf + crlf
             + tr("The object of the game is to place three of your colored stones in a straight "
-                 "line and at the same "
-                 "time, prevent opponents from achieving this object.");
+                 "line and at the same time, prevent opponents from achieving this object.");
     //: Third paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it
     text = text + crlf + crlf
             + tr("Each player picks a random stone, then clicks on a board space where the stone "

@@ -74,12 +74,14 @@ void StartUp::run()
         return m_hooks.fail(cannotRead(answerName, answer.error));
     const std::optional<QString> field = AgreementFiles::firstField(answer.bytes);
     if (!field) {
-        //: Reason in a message box, after "Cannot read ...: "; no fixed width
-        const QString reason = answer.whole
-                ? tr("the file holds nothing to read")
-                //: Reason in a message box, after "Cannot read ...: "; no fixed width
-                : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
-        return m_hooks.fail(cannotRead(answerName, reason));
+        if (answer.whole) {
+            //: Reason in a message box, after "Cannot read ...: " (wraps)
+            return m_hooks.fail(cannotRead(answerName, tr("the file holds nothing to read")));
+        }
+        //: Reason in a message box, after "Cannot read ...: " (wraps). %1 a number of bytes
+        return m_hooks.fail(cannotRead(answerName,
+                                       tr("its first %1 bytes hold nothing to read")
+                                               .arg(AgreementLimits::AnswerBytesRead)));
     }
     if (*field != u"no")
         return m_openFrame();
