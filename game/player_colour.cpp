@@ -12,10 +12,10 @@ struct PlayerEntry {
 
 // Player n uses stone file n + 1.
 constexpr std::array<PlayerEntry, PlayerColourCount> entries{{
-    {"Player:   RED", "/stone2.bmp"},
-    {"Player:   GREEN", "/stone3.bmp"},
-    {"Player:   YELLOW", "/stone4.bmp"},
-    {"Player:   BLUE", "/stone5.bmp"},
+    {"Player:   RED", "stone2.bmp"},
+    {"Player:   GREEN", "stone3.bmp"},
+    {"Player:   YELLOW", "stone4.bmp"},
+    {"Player:   BLUE", "stone5.bmp"},
 }};
 
 const PlayerEntry &entryOf(PlayerColour colour)

@@ -13,5 +13,5 @@ PlayerColour playerColour(int number);
 // "Player:   RED" and so on; three blanks after the colon.
 std::string_view captionOf(PlayerColour colour);
 
-// The stone picture's entry, appended straight to the application directory ("/stone2.bmp").
+// The name of the stone picture beside the program ("stone2.bmp").
 std::string_view stoneFileOf(PlayerColour colour);

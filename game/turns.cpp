@@ -58,16 +58,10 @@ void Turns::nextPlayer()
     showStoneOf(next);
 }
 
-void Turns::showCurrentStone()
-{
-    showStoneOf(m_services.shared.currentPlayer());
-}
-
 void Turns::showStoneOf(std::int16_t player)
 {
     const PlayerColour colour = playerColour(player);
-    // The table's entry starts with the "/" that joins it to the program's folder.
-    PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour).substr(1)));
+    PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour)));
     m_services.shared.m_currentPlayer = player;
     m_caption = captionOf(colour);
     m_current = Stone{colour, std::move(picture)};

@@ -24,7 +24,6 @@ public:
     // Passes the turn on, wrapping to RED. Throws PictureLoadError like startGame, and
     // then leaves the turn where it was.
     void nextPlayer();
-    void showCurrentStone();
 
     // The stone a click puts down: the picture shown now, with the colour it was shown for.
     const Stone &currentStone() const { return m_current; }

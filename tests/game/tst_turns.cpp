@@ -131,7 +131,7 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     QCOMPARE(int(table.shared.currentPlayer()), first);
     QCOMPARE(table.turns.currentStone().colour, playerColour(first));
     QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
-    QCOMPARE(pathOf(table.turns.currentStone().picture), "/games/zandrel" + std::string(stoneFileOf(playerColour(first))));
+    QCOMPARE(pathOf(table.turns.currentStone().picture), "/games/zandrel/" + std::string(stoneFileOf(playerColour(first))));
 }
 
 void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
