@@ -83,6 +83,15 @@ BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
 // everything, then frames, spaces and buttons.
 void BoardWindow::buildControls()
 {
+    buildLabelsAndFrames();
+    buildSpaces();
+    buildTurnControls();
+    buildScoreButtons();
+    buildPlayerCountOptions();
+}
+
+void BoardWindow::buildLabelsAndFrames()
+{
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
     m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
     m_boardTitle = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
@@ -105,7 +114,10 @@ void BoardWindow::buildControls()
         m_counters[i] = placeLabel(m_scoreGroup, {counterNames[i], counterPlaces[i], QString(), font(),
                                           Qt::AlignHCenter | Qt::AlignTop});
     }
+}
 
+void BoardWindow::buildSpaces()
+{
     for (int index = 0; index < SpaceCount; ++index) {
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
@@ -115,7 +127,10 @@ void BoardWindow::buildControls()
         connect(space, &PictureBox::stepRequested, this, [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
         m_spaces[index] = space;
     }
+}
 
+void BoardWindow::buildTurnControls()
+{
     m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         if (withStonePictures([this] { m_turns.startGame(); })) {
@@ -139,7 +154,10 @@ void BoardWindow::buildControls()
     m_currentStonePicture->setObjectName(QStringLiteral("Picture2"));
     m_currentStonePicture->setGeometry(Twips::rect(1080, 2760, 495, 495));
     m_currentStonePicture->setBackground(QApplication::palette().color(QPalette::Button).rgb());
+}
 
+void BoardWindow::buildScoreButtons()
+{
     // The "Add" buttons sit over the score frame, each right under its counter.
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
@@ -162,7 +180,10 @@ void BoardWindow::buildControls()
             all << counter->accessibleName();
         m_announcer->announce(all.join(QStringLiteral(", ")));
     });
+}
 
+void BoardWindow::buildPlayerCountOptions()
+{
     m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
     m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
     m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));

@@ -31,6 +31,12 @@ public:
 
 private:
     void buildControls();
+    // The parts of the board, in the stacking order buildControls makes them in.
+    void buildLabelsAndFrames();
+    void buildSpaces();
+    void buildTurnControls();
+    void buildScoreButtons();
+    void buildPlayerCountOptions();
     // Tab runs through the spaces, then the buttons, the current stone and the options.
     void chainTabOrder();
     void clickSpace(int index);
