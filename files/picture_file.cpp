@@ -3,7 +3,6 @@
 #include "picture_work.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -20,22 +19,9 @@ std::uint32_t le32(std::string_view bytes, std::size_t at)
     return le16(bytes, at) | le16(bytes, at + 2) << 16;
 }
 
-std::uint32_t be32(std::string_view bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        value = value << 8 | std::uint8_t(bytes[at + i]);
-    return value;
-}
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PictureFile", text);
-}
-
 QString tooLarge(std::int64_t width, std::int64_t height)
 {
-    return translated(QT_TRANSLATE_NOOP("PictureFile", "its header says %1 x %2 pixels, more than the %3 x %3 a picture may be"))
+    return PictureFile::tr("its header says %1 x %2 pixels, more than the %3 x %3 a picture may be")
         .arg(width)
         .arg(height)
         .arg(PictureLimits::MaxSide);
@@ -43,7 +29,7 @@ QString tooLarge(std::int64_t width, std::int64_t height)
 
 QString cutShort()
 {
-    return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends before the picture's data does"));
+    return PictureFile::tr("it ends before the picture's data does");
 }
 
 // Walks a run-length coded BMP body to its end-of-picture mark; false when the file
@@ -76,10 +62,10 @@ QString bmpProblem(std::string_view bytes)
 {
     constexpr std::size_t FileHeader = 14;
     if (bytes.size() < FileHeader + 4)
-        return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
+        return PictureFile::tr("it ends inside the picture's header");
     const std::uint32_t infoSize = le32(bytes, FileHeader);
     if (infoSize < 12 || bytes.size() - FileHeader < infoSize)
-        return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
+        return PictureFile::tr("it ends inside the picture's header");
     const std::uint32_t dataOffset = le32(bytes, 10);
 
     std::int64_t width = 0;
@@ -92,7 +78,7 @@ QString bmpProblem(std::string_view bytes)
         bitsPerPixel = le16(bytes, 24);
     } else {
         if (infoSize < 20)
-            return translated(QT_TRANSLATE_NOOP("PictureFile", "it ends inside the picture's header"));
+            return PictureFile::tr("it ends inside the picture's header");
         width = std::int32_t(le32(bytes, 18));
         height = std::int32_t(le32(bytes, 22)); // below zero: rows run top-down
         bitsPerPixel = le16(bytes, 28);
@@ -100,7 +86,7 @@ QString bmpProblem(std::string_view bytes)
     }
     height = std::llabs(height);
     if (width <= 0 || height == 0)
-        return translated(QT_TRANSLATE_NOOP("PictureFile", "its header gives no picture size"));
+        return PictureFile::tr("its header gives no picture size");
     if (width > PictureLimits::MaxSide || height > PictureLimits::MaxSide)
         return tooLarge(width, height);
     if (dataOffset > bytes.size())
@@ -215,12 +201,12 @@ DecodedPicture decodePicture(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.isEmpty())
-        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "the file is empty"))};
+        return {{}, PictureFile::tr("the file is empty")};
     if (bytes.size() > PictureLimits::MaxFileBytes)
-        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it is larger than %1 bytes, the most a picture file may be")).arg(PictureLimits::MaxFileBytes)};
+        return {{}, PictureFile::tr("it is larger than %1 bytes, the most a picture file may be").arg(PictureLimits::MaxFileBytes)};
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
-        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it is not a BMP, PNG, JPEG or GIF picture"))};
+        return {{}, PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};
     if (QString problem = pictureBytesProblem(view); !problem.isEmpty())
         return {{}, std::move(problem)};
 
@@ -236,7 +222,7 @@ DecodedPicture decodePicture(const QByteArray &bytes)
         return {{}, tooLarge(announced.width(), std::abs(announced.height()))};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, translated(QT_TRANSLATE_NOOP("PictureFile", "it cannot be read as a picture: %1")).arg(reader.errorString())};
+        return {{}, PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString())};
     if (!withinLimits(image.size()))
         return {{}, tooLarge(image.width(), image.height())};
     return {std::move(image), {}};

@@ -2,24 +2,12 @@
 
 #include "picture_file.h"
 
-#include <QCoreApplication>
-
 #include <array>
 #include <cstdint>
 
 #include <zlib.h>
 
 namespace {
-
-std::uint32_t be16(std::string_view bytes, std::size_t at)
-{
-    return std::uint32_t(std::uint8_t(bytes[at])) << 8 | std::uint8_t(bytes[at + 1]);
-}
-
-std::uint32_t be32(std::string_view bytes, std::size_t at)
-{
-    return be16(bytes, at) << 16 | be16(bytes, at + 2);
-}
 
 bool byteIs(std::string_view bytes, std::size_t at, unsigned value)
 {
@@ -109,11 +97,6 @@ std::size_t packedStart(std::string_view type, std::string_view data)
     return translated == std::string_view::npos ? translated : translated + 1;
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("PictureFile", text);
-}
-
 } // namespace
 
 QString jpegWorkProblem(std::string_view bytes)
@@ -137,7 +120,7 @@ QString jpegWorkProblem(std::string_view bytes)
         if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7))
             continue; // marks without a segment
         if (++segments > PictureLimits::MaxJpegSegments) {
-            return translated(QT_TRANSLATE_NOOP("PictureFile", "it has more than %1 marked segments, the most a JPEG may have"))
+            return PictureFile::tr("it has more than %1 marked segments, the most a JPEG may have")
                 .arg(PictureLimits::MaxJpegSegments);
         }
         if (at + 2 > bytes.size())
@@ -145,7 +128,7 @@ QString jpegWorkProblem(std::string_view bytes)
         at += be16(bytes, at);
         if (code == 0xDA) { // start of scan
             if (++scans > PictureLimits::MaxJpegScans) {
-                return translated(QT_TRANSLATE_NOOP("PictureFile", "it has more than %1 scans, the most a JPEG may have"))
+                return PictureFile::tr("it has more than %1 scans, the most a JPEG may have")
                     .arg(PictureLimits::MaxJpegScans);
             }
             at = afterCodedData(bytes, at);
@@ -157,7 +140,7 @@ QString jpegWorkProblem(std::string_view bytes)
 QString pngWorkProblem(std::string_view bytes)
 {
     const QString tooMuch =
-        translated(QT_TRANSLATE_NOOP("PictureFile", "its packed data unpacks to more than %1 bytes, the most a PNG may hold"))
+        PictureFile::tr("its packed data unpacks to more than %1 bytes, the most a PNG may hold")
             .arg(PictureLimits::MaxPngUnpackedBytes);
     std::int64_t unpacked = 0;
     UnpackedCount picture; // the image data, one stream across all its chunks
