@@ -1,8 +1,8 @@
 #include "folder_files.h"
 
+#include "folder_places.h"
 #include "readable_path.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
@@ -18,19 +18,17 @@
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("OwnFiles", text);
-}
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray joined(const QByteArray &folder, const QByteArray &name)
+// Folders made for a write that then failed go again, the deepest first; any that are no
+// longer empty stay.
+void removeFolders(const QList<QByteArray> &made)
 {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    for (auto it = made.crbegin(); it != made.crend(); ++it)
+        ::rmdir(it->constData());
 }
 
 // Why an entry of this kind is not read, or nothing for an ordinary file. A pipe would
@@ -38,9 +36,9 @@ QByteArray joined(const QByteArray &folder, const QByteArray &name)
 QString kindProblem(const struct stat &info)
 {
     if (S_ISDIR(info.st_mode))
-        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is a folder, not a file"));
+        return OwnFiles::tr("it is a folder, not a file");
     if (!S_ISREG(info.st_mode))
-        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is not an ordinary file"));
+        return OwnFiles::tr("it is not an ordinary file");
     return {};
 }
 
@@ -169,7 +167,7 @@ bool FolderFiles::hasFolder(Folder folder) const
 QString FolderFiles::nameOf(Folder folder, const QString &name) const
 {
     const QByteArray &path = folder == Folder::Program ? m_program.path() : m_userFolder;
-    return readablePath(joined(path, QFile::encodeName(name)));
+    return readablePath(joinedPath(path, QFile::encodeName(name)));
 }
 
 int FolderFiles::descriptorOf(Folder folder, OpenFolder &held) const
@@ -192,7 +190,7 @@ bool FolderFiles::exists(Folder folder, const QString &name) const
 
 OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limit) const
 {
-    const QString missing = translated(QT_TRANSLATE_NOOP("OwnFiles", "the file does not exist"));
+    const QString missing = OwnFiles::tr("the file does not exist");
     OpenFolder held;
     const int dir = descriptorOf(folder, held);
     if (dir < 0)
@@ -223,13 +221,10 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
         else if (held.error())
             error = systemReason(held.error());
         else
-            error = translated(QT_TRANSLATE_NOOP("OwnFiles", "there is no folder to keep it in"));
+            error = OwnFiles::tr("there is no folder to keep it in");
     }
-    if (!error.isEmpty()) {
-        // Folders made for a write that then failed go again; any that are no longer empty stay.
-        for (auto it = made.crbegin(); it != made.crend(); ++it)
-            ::rmdir(it->constData());
-    }
+    if (!error.isEmpty())
+        removeFolders(made);
     return error;
 }
 
@@ -241,11 +236,11 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
     if (fstat(folder, &info) != 0)
         return systemReason(errno);
     if (!modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who))
-        return translated(QT_TRANSLATE_NOOP("OwnFiles", "its folder is marked read-only"));
+        return OwnFiles::tr("its folder is marked read-only");
     struct stat old{};
     const bool replacing = fstatat(folder, name.constData(), &old, 0) == 0 && S_ISREG(old.st_mode);
     if (replacing && !modeLetsWriteFile(old.st_mode, old.st_uid, old.st_gid, m_who))
-        return translated(QT_TRANSLATE_NOOP("OwnFiles", "it is marked read-only"));
+        return OwnFiles::tr("it is marked read-only");
 
     // The new bytes go to a file of their own beside the old one, which is then renamed over
     // it: the old file stays whole until the new one is complete.
@@ -292,7 +287,7 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
         return {};
     if (stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
         && !modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who)) {
-        error = translated(QT_TRANSLATE_NOOP("OwnFiles", "\"%1\" is marked read-only")).arg(readablePath(path));
+        error = OwnFiles::tr("\"%1\" is marked read-only").arg(readablePath(path));
         return {};
     }
     QList<QByteArray> made;
@@ -304,8 +299,7 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
         made << folder;
     }
     if (!error.isEmpty()) {
-        for (auto it = made.crbegin(); it != made.crend(); ++it)
-            ::rmdir(it->constData());
+        removeFolders(made);
         return {};
     }
     return made;

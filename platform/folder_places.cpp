@@ -29,11 +29,6 @@ std::optional<QByteArray> absolute(const std::optional<QByteArray> &path)
     return trimmed;
 }
 
-QByteArray joined(const QByteArray &folder, const QByteArray &name)
-{
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
 std::optional<QByteArray> homeInPasswordDatabase()
 {
     long size = sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -59,16 +54,21 @@ DataFolderEnvironment DataFolderEnvironment::ofThisProcess()
     return {variable("XDG_DATA_HOME"), variable("HOME"), homeInPasswordDatabase};
 }
 
+QByteArray joinedPath(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 QByteArray userDataFolder(const DataFolderEnvironment &environment, const QByteArray &program)
 {
     if (const auto dataHome = absolute(environment.xdgDataHome))
-        return joined(*dataHome, program);
+        return joinedPath(*dataHome, program);
     std::optional<QByteArray> home = absolute(environment.home);
     if (!home && environment.passwordHome)
         home = absolute(environment.passwordHome());
     if (!home)
         return {};
-    return joined(*home, ".local/share/" + program);
+    return joinedPath(*home, ".local/share/" + program);
 }
 
 QByteArray programFolder(QString &error)

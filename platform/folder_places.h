@@ -16,6 +16,9 @@ struct DataFolderEnvironment {
     static DataFolderEnvironment ofThisProcess();
 };
 
+// The name within the folder, with one slash between them.
+QByteArray joinedPath(const QByteArray &folder, const QByteArray &name);
+
 // The folder for the user's own files of the named program, by the XDG base directory
 // rules: <XDG_DATA_HOME>/<program> when that is an absolute path (a relative one is
 // invalid and ignored, so the answer never depends on the folder the program was started

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // The files the program keeps, and the only ones it reads or writes: those beside it in its
@@ -8,6 +9,8 @@
 // folder; every failure comes back as a reason, for the message that names the file.
 class OwnFiles
 {
+    Q_DECLARE_TR_FUNCTIONS(OwnFiles)
+
 public:
     enum class Folder { Program, User };
 
