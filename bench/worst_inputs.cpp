@@ -9,7 +9,6 @@
 #include "appearance.h"
 #include "folder_files.h"
 #include "board_window.h"
-#include "image_picture.h"
 #include "main_frame.h"
 #include "startup.h"
 #include "system_services.h"

@@ -179,10 +179,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Current stone, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -351,6 +347,13 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

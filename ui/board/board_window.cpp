@@ -6,9 +6,9 @@
 #include "colours.h"
 #include "controls.h"
 #include "fonts.h"
-#include "image_picture.h"
 #include "option_button.h"
 #include "picture_box.h"
+#include "stone_loader.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -58,9 +58,11 @@ QString contentWord(const std::optional<Stone> &stone)
 
 } // namespace
 
-BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
+BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(m_board, services, storedRedStone())
+    , m_turns(m_board, services)
+    , m_stones(stones)
+    , m_currentStoneImage(storedRedStone())
     , m_directionsAction(new QAction(tr("Directions"), this))
     , m_exitAction(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
@@ -133,10 +135,13 @@ void BoardWindow::buildTurnControls()
 {
     m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.startGame(); })) {
-            showBoard();
-            m_announcer->announce(m_playerCaption->accessibleName());
-        }
+        const PlayerColour first = m_turns.drawFirstPlayer();
+        if (!loadStoneOf(first))
+            return;
+        m_turns.startGame(first);
+        showStone();
+        showBoard();
+        m_announcer->announce(m_playerCaption->accessibleName());
     });
     m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
@@ -146,8 +151,12 @@ void BoardWindow::buildTurnControls()
     m_getStoneButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.nextPlayer(); }))
-            m_announcer->announce(m_playerCaption->accessibleName());
+        const PlayerColour next = m_turns.nextInTurn();
+        if (!loadStoneOf(next))
+            return;
+        m_turns.nextPlayer(next);
+        showStone();
+        m_announcer->announce(m_playerCaption->accessibleName());
     });
 
     m_currentStonePicture = new PictureBox(this);
@@ -223,6 +232,7 @@ void BoardWindow::load()
 void BoardWindow::clickSpace(int index)
 {
     m_board.placeStone(index, m_turns.currentStone());
+    m_spaceImages[index] = m_currentStoneImage;
     showSpace(index);
     m_announcer->announce(contentWord(m_board.stoneAt(index)));
 }
@@ -241,17 +251,14 @@ void BoardWindow::stepFrom(int index, int rows, int columns)
     }
 }
 
-template <typename Step>
-bool BoardWindow::withStonePictures(Step step)
+bool BoardWindow::loadStoneOf(PlayerColour colour)
 {
-    try {
-        step();
-    } catch (const PictureLoadError &error) {
-        Q_EMIT failed(tr("Cannot load the stone picture \"%1\": %2.")
-                        .arg(QString::fromStdString(error.file()), QString::fromStdString(error.reason())));
+    Result<QImage> picture = m_stones.load(QString::fromLatin1(stoneFileOf(colour)));
+    if (!picture) {
+        Q_EMIT failed(picture.message());
         return false;
     }
-    showStone();
+    m_currentStoneImage = std::move(picture).value();
     return true;
 }
 
@@ -262,7 +269,7 @@ void BoardWindow::showStone()
     m_playerCaption->setText(caption);
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
-    m_currentStonePicture->setPicture(imageOf(stone.picture));
+    m_currentStonePicture->setPicture(m_currentStoneImage);
     m_currentStonePicture->setAccessibleName(tr("Current stone, %1").arg(colourWord(stone.colour)));
 }
 
@@ -277,7 +284,7 @@ void BoardWindow::showSpace(int index)
     const auto &stone = m_board.stoneAt(index);
     PictureBox *space = m_spaces[index];
     space->setBackground(BoardGrid::EmptySpaceColour);
-    space->setPicture(stone ? imageOf(stone->picture) : QImage());
+    space->setPicture(stone ? m_spaceImages[index] : QImage());
     const Cell cell = cellOf(index);
     space->setAccessibleName(
         tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));

@@ -142,7 +142,7 @@ ChildWindow *MainFrame::make(ChildKind kind)
     case ChildKind::Welcome:
         return new WelcomeScreen;
     case ChildKind::Board:
-        return new BoardWindow(m_services.board);
+        return new BoardWindow(m_services.board, m_services.stones);
     case ChildKind::Directions:
         return new DirectionsScreen;
     case ChildKind::GeneralInformation:

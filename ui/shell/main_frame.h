@@ -4,6 +4,7 @@
 #include "child_window.h"
 #include "info_services.h"
 #include "program_hooks.h"
+#include "stone_loader.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,6 +19,7 @@ class QMdiSubWindow;
 struct FrameServices {
     ProgramHooks hooks;
     BoardServices board;
+    const StoneLoader &stones; // the board's
     InfoServices info;
 };
 

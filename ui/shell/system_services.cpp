@@ -7,19 +7,15 @@
 
 #include <cstring>
 
-std::optional<FolderFiles> filesOfThisProgram(QString &message)
+Result<FolderFiles> filesOfThisProgram()
 {
-    QString reason;
-    const QByteArray folder = programFolder(reason);
-    if (folder.isEmpty()) {
-        message = QCoreApplication::translate("SystemServices", "Cannot find the program's own folder: %1.").arg(reason);
-        return std::nullopt;
-    }
-    OpenFolder program = OpenFolder::open(folder);
+    const Result<QByteArray> folder = programFolder();
+    if (!folder)
+        return Failure{QCoreApplication::translate("SystemServices", "Cannot find the program's own folder: %1.").arg(folder.message())};
+    OpenFolder program = OpenFolder::open(folder.value());
     if (!program.isOpen()) {
-        message = QCoreApplication::translate("SystemServices", "Cannot open the program's folder \"%1\": %2.")
-                      .arg(readablePath(folder), QString::fromLocal8Bit(std::strerror(program.error())));
-        return std::nullopt;
+        return Failure{QCoreApplication::translate("SystemServices", "Cannot open the program's folder \"%1\": %2.")
+                           .arg(readablePath(folder.value()), QString::fromLocal8Bit(std::strerror(program.error())))};
     }
     return FolderFiles(std::move(program),
                        userDataFolder(DataFolderEnvironment::ofThisProcess(), QCoreApplication::applicationName().toUtf8()));
@@ -27,5 +23,5 @@ std::optional<FolderFiles> filesOfThisProgram(QString &message)
 
 FrameServices SystemServices::forFrame()
 {
-    return {hooks, {shared, clock, random, pictures}, {processes, links}};
+    return {hooks, {shared, clock, random}, stones, {processes, links}};
 }
