@@ -13,12 +13,14 @@ CMAKE_FLAGS ?=
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
 	fonts-liberation fonts-dejavu-core
 # make test: a real X server for the end-to-end tests, the accessibility bus and a screen
-# reader they play through, a Wayland compositor with Qt's Wayland platform, and the
-# validators of the desktop entry and metainfo.
+# reader they play through, a Wayland compositor with Qt's Wayland platform, the
+# validators of the desktop entry and metainfo, Qt's own translations (which the tests of
+# the program's languages load beside ours), and strace, whose fault injection holds a save
+# up so that a signal lands in its middle.
 TEST_PACKAGES := xvfb xdotool x11-utils imagemagick openbox \
 	dbus-daemon at-spi2-core python3-pyatspi orca \
 	weston qt6-wayland \
-	desktop-file-utils appstream
+	desktop-file-utils appstream qt6-translations-l10n strace
 # make test-package: Debian's own checker of packages.
 PACKAGE_TEST_PACKAGES := lintian
 
@@ -87,7 +89,7 @@ fuzz:
 	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_targets
 	@for target in $(FUZZ_TARGETS); do fuzz/run $(FUZZ_BUILD_DIR) $$target $(FUZZ_SECONDS) || exit 1; done
 
-# The start-up figures against a bare Qt window; see the README. BENCH_PAIRS sets the
+# The start-up figures against a bare Qt window; see HACKING.md. BENCH_PAIRS sets the
 # number of timed pairs.
 bench: build
 	@tools/install-deps $(BENCH_PACKAGES)

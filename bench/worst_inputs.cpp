@@ -90,7 +90,7 @@ double timeStone(const QString &program, const QByteArray &bytes)
     services.hooks = {[](const QString &) {}, [](const QString &) {}, [](int) {}};
     MainFrame frame(services.forFrame());
     frame.load();
-    ChildWindow *board = frame.open(ChildKind::Board);
+    ChildWindow *board = frame.openBoard();
     waitFor([&] { return board->isVisible() && frame.windowHandle() && frame.windowHandle()->isExposed(); });
     QCoreApplication::processEvents();
     auto *button = board->findChild<QAbstractButton *>(QStringLiteral("Command2"));

@@ -5,23 +5,13 @@
 
 namespace {
 
-struct PlayerEntry {
-    std::string_view caption;
-    std::string_view stoneFile;
-};
-
 // Player n uses stone file n + 1.
-constexpr std::array<PlayerEntry, PlayerColourCount> entries{{
-    {"Player:   RED", "stone2.bmp"},
-    {"Player:   GREEN", "stone3.bmp"},
-    {"Player:   YELLOW", "stone4.bmp"},
-    {"Player:   BLUE", "stone5.bmp"},
-}};
-
-const PlayerEntry &entryOf(PlayerColour colour)
-{
-    return entries.at(static_cast<std::size_t>(colour) - 1);
-}
+constexpr std::array<std::string_view, PlayerColourCount> stoneFiles{
+    "stone2.bmp",
+    "stone3.bmp",
+    "stone4.bmp",
+    "stone5.bmp",
+};
 
 } // namespace
 
@@ -32,12 +22,7 @@ PlayerColour playerColour(int number)
     return static_cast<PlayerColour>(number);
 }
 
-std::string_view captionOf(PlayerColour colour)
-{
-    return entryOf(colour).caption;
-}
-
 std::string_view stoneFileOf(PlayerColour colour)
 {
-    return entryOf(colour).stoneFile;
+    return stoneFiles.at(static_cast<std::size_t>(colour) - 1);
 }

@@ -10,8 +10,5 @@ constexpr int PlayerColourCount = 4;
 // The player with the given number, 1 to 4.
 PlayerColour playerColour(int number);
 
-// "Player:   RED" and so on; three blanks after the colon.
-std::string_view captionOf(PlayerColour colour);
-
 // The name of the stone picture beside the program ("stone2.bmp").
 std::string_view stoneFileOf(PlayerColour colour);

@@ -17,7 +17,11 @@ public:
 class SeededRandom final : public RandomSource
 {
 public:
-    double next() override;
+    double next() override
+    {
+        // The top 53 bits as a fraction: exactly uniform on [0, 1), never 1.
+        return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
+    }
 
 private:
     std::mt19937_64 m_engine{20071};

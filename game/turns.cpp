@@ -23,7 +23,6 @@ Turns::Turns(Board &board, BoardServices services)
     : m_board(board)
     , m_services(services)
     , m_current{PlayerColour::Red}
-    , m_caption(captionOf(PlayerColour::Red))
 {
 }
 
@@ -70,6 +69,5 @@ void Turns::nextPlayer(PlayerColour next)
 void Turns::makeCurrent(PlayerColour colour)
 {
     m_services.shared.m_currentPlayer = static_cast<std::int16_t>(colour);
-    m_caption = captionOf(colour);
     m_current = Stone{colour};
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-// Whose turn it is, how many play, and the current stone with its caption.
+// Whose turn it is, how many play, and the current stone.
 //
 // The turn moves in two steps: the game picks the player (drawFirstPlayer, nextInTurn),
 // then the move is made for that player (startGame, nextPlayer). In between, the board
@@ -15,7 +15,7 @@
 class Turns
 {
 public:
-    // Starts with RED's stone and caption; the turn is the services' shared one.
+    // Starts with RED's stone; the turn is the services' shared one.
     Turns(Board &board, BoardServices services);
 
     // The board window has just been made: RED to play, two players, a clear board.
@@ -28,14 +28,13 @@ public:
     // Who gets the next stone: the player after the current one, wrapping to RED.
     PlayerColour nextInTurn() const;
 
-    // The player drawn starts: theirs are the stone and the caption, and the board clears.
+    // The player drawn starts: theirs is the stone, and the board clears.
     void startGame(PlayerColour first);
-    // The turn passes to that player, with the stone and the caption.
+    // The turn passes to that player, with the stone.
     void nextPlayer(PlayerColour next);
 
-    // The stone a click puts down.
+    // The stone a click puts down, of the colour of the player whose turn it is.
     const Stone &currentStone() const { return m_current; }
-    const std::string &caption() const { return m_caption; }
 
 private:
     void makeCurrent(PlayerColour colour);
@@ -43,5 +42,4 @@ private:
     Board &m_board;
     BoardServices m_services;
     Stone m_current;
-    std::string m_caption;
 };

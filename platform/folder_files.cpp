@@ -1,7 +1,9 @@
 #include "folder_files.h"
 
 #include "folder_places.h"
+#include "interrupted_save.h"
 #include "readable_path.h"
+#include "system_reason.h"
 
 #include <QFile>
 #include <QList>
@@ -10,18 +12,17 @@
 #include <cerrno>
 #include <cstring>
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // Folders made for a write that then failed go again, the deepest first; any that are no
 // longer empty stay.
@@ -79,14 +80,44 @@ int writeAll(int descriptor, const QByteArray &bytes)
     return 0;
 }
 
-// A name of its own beside the file, for the new bytes until they are complete.
+// A name of its own beside the file, for the new bytes until they are complete:
+// <name>.saving-<the writer's process id>-<8 letters or digits>, so that one left by a
+// writer that is gone can be told from one that is still being written.
+constexpr char TemporaryMark[] = ".saving-";
+constexpr qsizetype TemporaryLetters = 8;
+
 QByteArray temporaryName(const QByteArray &name)
 {
     constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(8, Qt::Uninitialized);
+    QByteArray suffix(TemporaryLetters, Qt::Uninitialized);
     for (char &c : suffix)
         c = letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    return name + '.' + suffix;
+    return name + TemporaryMark + QByteArray::number(qint64(getpid())) + '-' + suffix;
+}
+
+// The writer's process id, when the entry is named as temporaryName() names one for the file.
+std::optional<pid_t> writerOfTemporary(const QByteArray &entry, const QByteArray &name)
+{
+    const QByteArray start = name + TemporaryMark;
+    if (!entry.startsWith(start))
+        return std::nullopt;
+    const QByteArray rest = entry.mid(start.size());
+    const qsizetype dash = rest.indexOf('-');
+    if (dash <= 0 || rest.size() - dash - 1 != TemporaryLetters)
+        return std::nullopt;
+    for (char c : rest.mid(dash + 1)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return std::nullopt;
+    }
+    for (char c : rest.left(dash)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const qint64 pid = rest.left(dash).toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return std::nullopt;
+    return pid_t(pid);
 }
 
 } // namespace
@@ -213,11 +244,21 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
 {
     QString error;
     const QList<QByteArray> made = folder == Folder::User ? makeUserFolder(error) : QList<QByteArray>();
+    struct stat checked{};
+    if (error.isEmpty() && folder == Folder::User)
+        error = userFolderProblem(checked);
     if (error.isEmpty()) {
         OpenFolder held;
         const int dir = descriptorOf(folder, held);
-        if (dir >= 0)
-            error = replaceIn(dir, QFile::encodeName(name), bytes);
+        struct stat opened{};
+        // Something else may have been put in the folder's place since it was looked at.
+        const bool swapped = dir >= 0 && folder == Folder::User
+            && (fstat(dir, &opened) != 0 || opened.st_dev != checked.st_dev || opened.st_ino != checked.st_ino);
+        if (swapped)
+            error = OwnFiles::tr("the folder \"%1\" changed while it was written")
+                        .arg(readablePath(m_userFolder));
+        else if (dir >= 0)
+            error = replaceIn(dir, QFile::encodeName(name), bytes, folder == Folder::User ? 0600 : 0644);
         else if (held.error())
             error = systemReason(held.error());
         else
@@ -228,7 +269,7 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
     return error;
 }
 
-QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes) const
+QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode) const
 {
     // Read-only is judged by the mode bits as they apply to this user, root included: the
     // system would let root write anything.
@@ -243,20 +284,30 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
         return OwnFiles::tr("it is marked read-only");
 
     // The new bytes go to a file of their own beside the old one, which is then renamed over
-    // it: the old file stays whole until the new one is complete.
+    // it: the old file stays whole until the new one is complete. Made for the user alone
+    // and then given its mode, the old file's or the new one's, whatever the umask says;
+    // removed again on every way the save can fail, a signal that ends the program included.
+    InterruptedSaveCleanup cleanup(folder);
     QByteArray temporary;
     int descriptor = -1;
+    int openError = 0;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         temporary = temporaryName(name);
-        descriptor = openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            break;
+        cleanup.track(temporary);
+        descriptor = openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        openError = errno;
+        if (descriptor < 0) {
+            cleanup.forget();
+            if (openError != EEXIST)
+                break;
+        }
     }
     if (descriptor < 0)
-        return systemReason(errno);
+        return systemReason(openError);
     Descriptor file(descriptor);
 
-    int failure = replacing && fchmod(file.get(), old.st_mode & 07777) != 0 ? errno : 0;
+    const mode_t mode = replacing ? old.st_mode & 07777 : newMode;
+    int failure = fchmod(file.get(), mode) != 0 ? errno : 0;
     if (!failure)
         failure = writeAll(file.get(), bytes);
     if (!failure && fsync(file.get()) != 0)
@@ -265,17 +316,39 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
         failure = file.close();
     if (!failure && renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         failure = errno;
-    if (failure) {
+    if (failure)
         unlinkat(folder, temporary.constData(), 0);
-        return systemReason(failure);
+    cleanup.forget();
+    return failure ? systemReason(failure) : QString();
+}
+
+QString FolderFiles::userFolderProblem(struct stat &info) const
+{
+    // Trusted as OpenSSH trusts a key file: the user's own folder, which no one else may
+    // change. A link is not followed: it could lead into a folder of someone else's.
+    const QString folder = readablePath(m_userFolder);
+    if (lstat(m_userFolder.constData(), &info) != 0)
+        return systemReason(errno);
+    if (S_ISLNK(info.st_mode)) {
+        struct stat target{};
+        if (stat(m_userFolder.constData(), &target) != 0 && errno == ENOENT)
+            return OwnFiles::tr("\"%1\" is a link to something that does not exist").arg(folder);
+        return OwnFiles::tr("\"%1\" is a link to another place, not a folder of the user's own")
+            .arg(folder);
     }
+    if (!S_ISDIR(info.st_mode))
+        return OwnFiles::tr("\"%1\" is not a folder").arg(folder);
+    if (info.st_uid != m_who.user)
+        return OwnFiles::tr("the folder \"%1\" belongs to another user").arg(folder);
+    if (info.st_mode & (S_IWGRP | S_IWOTH))
+        return OwnFiles::tr("other users may change the folder \"%1\"").arg(folder);
     return {};
 }
 
 QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
 {
-    // From the deepest folder that is there down to the data folder, each new one readable by
-    // the user alone, as the XDG rules ask.
+    // From the deepest folder that is there down to the data folder, each new one for the
+    // user alone, as the XDG rules ask, whatever the umask.
     QList<QByteArray> missing;
     struct stat info{};
     QByteArray path = m_userFolder;
@@ -292,15 +365,72 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
     }
     QList<QByteArray> made;
     for (const QByteArray &folder : missing) {
-        if (mkdir(folder.constData(), 0700) != 0) {
-            error = systemReason(errno);
+        if (mkdir(folder.constData(), 0700) == 0) {
+            made << folder;
+            // The umask may have taken bits away (all of them, with umask 777).
+            if (chmod(folder.constData(), 0700) != 0) {
+                error = systemReason(errno);
+                break;
+            }
+            continue;
+        }
+        const int mkdirError = errno;
+        // Another copy of the program may have made it a moment ago: a folder of the
+        // user's own is as good as one made here.
+        struct stat there{};
+        if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISDIR(there.st_mode)
+            && there.st_uid == m_who.user)
+            continue;
+        if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISLNK(there.st_mode)
+            && stat(folder.constData(), &there) != 0) {
+            error = OwnFiles::tr("\"%1\" is a link to something that does not exist")
+                        .arg(readablePath(folder));
             break;
         }
-        made << folder;
+        error = mkdirError == EEXIST ? OwnFiles::tr("\"%1\" is not a folder of the user's own")
+                                           .arg(readablePath(folder))
+                                     : systemReason(mkdirError);
+        break;
     }
     if (!error.isEmpty()) {
         removeFolders(made);
         return {};
     }
     return made;
+}
+
+void FolderFiles::removeLeftoverSaves(const QString &name) const
+{
+    const QByteArray file = QFile::encodeName(name);
+    const auto removeIn = [&](int listable) {
+        DIR *entries = fdopendir(listable);
+        if (!entries) {
+            ::close(listable);
+            return;
+        }
+        while (const dirent *entry = readdir(entries)) {
+            const std::optional<pid_t> writer = writerOfTemporary(QByteArray(entry->d_name), file);
+            if (!writer)
+                continue;
+            // Plainly ours: an ordinary file of this user's, whose writer is gone (a
+            // process of that number, this one included, is not writing it now).
+            struct stat info{};
+            if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+                || info.st_uid != m_who.user)
+                continue;
+            if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH))
+                unlinkat(dirfd(entries), entry->d_name, 0);
+        }
+        closedir(entries);
+    };
+    if (m_program.isOpen()) {
+        const int listable = openat(m_program.descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listable >= 0)
+            removeIn(listable);
+    }
+    if (!m_userFolder.isEmpty()) {
+        const int listable = ::open(m_userFolder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (listable >= 0)
+            removeIn(listable);
+    }
 }

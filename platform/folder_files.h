@@ -3,6 +3,8 @@
 #include "mode_bits.h"
 #include "own_files.h"
 
+#include <sys/stat.h>
+
 // A folder held open by its descriptor: its files are found through it, whatever its name is
 // made of and wherever it is moved meanwhile.
 class OpenFolder
@@ -45,11 +47,20 @@ public:
     Result<Contents> read(Folder folder, const QString &name, qint64 limit) const override;
     QString replace(Folder folder, const QString &name, const QByteArray &bytes) override;
 
+    // Removes what a save of the named file left behind in either folder when it was ended
+    // before it could clean up (killed, or the power cut): only an ordinary file of the
+    // user's, named as this program names its temporary files, whose writer no longer runs.
+    void removeLeftoverSaves(const QString &name) const;
+
 private:
     // The folder's descriptor for one use: the program's, held for the whole run, or the
     // user's, opened into `held`; below 0 when it cannot be had.
     int descriptorOf(Folder folder, OpenFolder &held) const;
-    QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes) const;
+    // A file that is not there yet is made with newMode.
+    QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode) const;
+    // Why the user's data folder may not be trusted with the user's files, or nothing;
+    // what it is, looked at without following a link, lands in info.
+    QString userFolderProblem(struct stat &info) const;
     // Makes the user's data folder and the missing ones above it; returns those it made,
     // deepest last.
     QList<QByteArray> makeUserFolder(QString &error) const;

@@ -1,10 +1,11 @@
 #include "folder_places.h"
 
+#include "system_reason.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <pwd.h>
@@ -80,7 +81,7 @@ Result<QByteArray> programFolder()
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
             return Failure{QCoreApplication::translate("ProgramFolder", "the system does not tell where the program is: %1")
-                               .arg(QString::fromLocal8Bit(std::strerror(errno)))};
+                               .arg(systemReason(errno))};
         }
         if (std::size_t(length) < buffer.size()) {
             const QByteArray file(buffer.data(), length);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDesktopServices>
 #include <QString>
+#include <QUrl>
 
 // Hands a web address to whatever opens such addresses on this desktop.
 class LinkOpener
@@ -17,5 +19,5 @@ public:
 class DesktopLinkOpener final : public LinkOpener
 {
 public:
-    void openLink(const QString &address) override;
+    void openLink(const QString &address) override { QDesktopServices::openUrl(QUrl(address)); }
 };

@@ -11,7 +11,8 @@
 
 namespace {
 
-QByteArray be32(quint32 value)
+// The number as the four bytes PNG stores it in, most significant first.
+QByteArray bigEndianBytes(quint32 value)
 {
     QByteArray bytes(4, Qt::Uninitialized);
     for (int i = 0; i < 4; ++i)
@@ -23,7 +24,7 @@ QByteArray pngChunk(const char *type, const QByteArray &data)
 {
     const QByteArray body = QByteArray(type) + data;
     const quint32 check = quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size())));
-    return be32(quint32(data.size())) + body + be32(check);
+    return bigEndianBytes(quint32(data.size())) + body + bigEndianBytes(check);
 }
 
 QByteArray packed(const QByteArray &raw)
@@ -64,7 +65,7 @@ QByteArray packedZeros(qint64 count)
 QByteArray pngHeader(int side)
 {
     return QByteArray("\x89PNG\r\n\x1a\n", 8)
-           + pngChunk("IHDR", be32(quint32(side)) + be32(quint32(side)) + QByteArray("\x08\x00\x00\x00\x00", 5));
+           + pngChunk("IHDR", bigEndianBytes(quint32(side)) + bigEndianBytes(quint32(side)) + QByteArray("\x08\x00\x00\x00\x00", 5));
 }
 
 QByteArray greyJpeg(bool progressive)

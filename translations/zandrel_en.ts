@@ -9,10 +9,12 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
+        <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Button of the About box, 98 x 23 px, 11 px: closes the box</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -21,14 +23,12 @@
     </message>
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
+        <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -47,34 +47,42 @@
     <name>AgreementWindow</name>
     <message>
         <source>License</source>
+        <extracomment>Title of the licence window; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Software License Agreement</source>
+        <extracomment>Heading label of the licence window, 257 x 33 px, 16 px bold, one line</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You must read the License Agreement in order to continue.</source>
+        <extracomment>Band across the licence window, 13 px bold, one line: 548 px of it show after the blanks</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>License Agreement</source>
+        <extracomment>Screen reader name of the licence text box; not shown</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I accept terms of the  License.</source>
+        <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
+        <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next &gt;</source>
+        <extracomment>Button, 121 x 41 px, 11 px: goes on with the answer chosen</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
+        <extracomment>Button, 105 x 41 px, 11 px: ends the program without an answer</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -112,42 +120,52 @@
     </message>
     <message>
         <source>Directions</source>
+        <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Menu item of the board window: closes the board; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playing Board</source>
+        <extracomment>Title of the board window; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zandrel</source>
+        <extracomment>Name of the game on the board: label, 145 x 25 px, 18 px bold</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stone Color</source>
+        <extracomment>Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Score </source>
+        <extracomment>Frame caption of the score pad: 233 px wide frame, 11 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Red        Green          Yellow        Blue</source>
+        <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start Game</source>
+        <extracomment>Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get a Stone</source>
+        <extracomment>Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add</source>
+        <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -156,22 +174,27 @@
     </message>
     <message>
         <source>Reset Scores</source>
+        <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No. Players</source>
+        <extracomment>Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2</source>
+        <extracomment>Option: two players, 11 px; keep the digit</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3</source>
+        <extracomment>Option: three players, 11 px; keep the digit</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4</source>
+        <extracomment>Option: four players, 11 px; keep the digit</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -202,23 +225,47 @@
         <source>Shortcut: Ctrl+G</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Player:   RED</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:   GREEN</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:   YELLOW</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:   BLUE</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DirectionsScreen</name>
     <message>
         <source>Exit</source>
+        <extracomment>Menu item of the directions window: closes it; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help - Directions</source>
+        <extracomment>Title of the directions window; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Game Directions</source>
+        <extracomment>Heading label of the directions, 193 x 41 px, 18 px bold, one line</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zandrel is an ancient game which may be played by two to four players.</source>
+        <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -227,10 +274,12 @@
     </message>
     <message>
         <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
+        <extracomment>Third paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A score pad is available to keep track of each player&apos;s wins.</source>
+        <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -238,26 +287,32 @@
     <name>InformationScreen</name>
     <message>
         <source>Exit</source>
+        <extracomment>Menu item of the information window: closes it; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Help 1 -- General Information</source>
+        <extracomment>Title of the general information window; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
+        <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -265,18 +320,112 @@
     <name>MainFrame</name>
     <message>
         <source>Help</source>
+        <extracomment>Menu item of the main window: opens the general information; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>Menu item of the main window: opens the board; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>About</source>
+        <extracomment>Menu item of the main window: opens the About box; the menu bar gives it room</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>Menu item of the main window: ends the program; the menu bar gives it room</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; changed while it was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,17 +477,39 @@
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>the system does not tell where the program is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not tell where the program is</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartSysInfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StartUp</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -347,6 +518,87 @@
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system reports: %1</source>
+        <extracomment>The system&apos;s own reason, in English, after the program&apos;s words.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +606,7 @@
     <name>StoneLoader</name>
     <message>
         <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -361,10 +614,12 @@
     <name>SystemServices</name>
     <message>
         <source>Cannot find the program&apos;s own folder: %1.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -372,6 +627,7 @@
     <name>VersionText</name>
     <message>
         <source>Version %1</source>
+        <extracomment>Label: 273 x 15 px, 11 px, in the About box; 297 x 33 px, 30 px bold italic serif, on the welcome window. %1 the version number</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -379,14 +635,17 @@
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
+        <extracomment>Title of the welcome window; no fixed width</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zandrel</source>
+        <extracomment>Name of the game on the welcome window: label, 433 x 81 px, 64 px bold italic serif</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 Software</source>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -150,6 +150,110 @@ def listen(path):
     pyatspi.Registry.start()
 
 
+class Request:
+    """One command line: the application, how long to wait, the command and its arguments."""
+
+    def __init__(self, parser, options):
+        self.parser = parser
+        self.app, self.timeout = options.app, options.timeout
+        self.command, self.args = options.command, options.args
+
+    def need(self, count):
+        if len(self.args) < count:
+            self.parser.error("%s needs %d arguments" % (self.command, count))
+
+    def target(self):
+        """The accessible the first two arguments name, once it is there; else the run ends."""
+        self.need(2)
+        args = self.args
+        accessible = until(self.timeout, lambda: find(self.app, args[0], args[1]))
+        if accessible is None:
+            print("no %s named %r in %s" % (args[0], args[1], self.app), file=sys.stderr)
+            sys.exit(1)
+        return accessible
+
+
+def command_find(request):
+    request.need(2)
+    accessible = find(request.app, request.args[0], request.args[1])
+    if accessible is None:
+        sys.exit(1)
+    print(describe(accessible))
+
+
+def command_wait(request):
+    request.need(2)
+    app, args = request.app, request.args
+    if not until(request.timeout, lambda: (a := find(app, args[0], args[1])) and showing(a)):
+        print("no showing %s named %r in %s" % (args[0], args[1], app), file=sys.stderr)
+        sys.exit(1)
+
+
+def command_gone(request):
+    request.need(2)
+    app, args = request.app, request.args
+    if not until(request.timeout, lambda: not ((a := find(app, args[0], args[1])) and showing(a))):
+        print("%s %r still shows" % (args[0], args[1]), file=sys.stderr)
+        sys.exit(1)
+
+
+def command_actions(request):
+    action = request.target().queryAction()
+    for i in range(action.nActions):
+        print(action.getName(i))
+
+
+def command_do(request):
+    args = request.args
+    action = request.target().queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    wanted = args[2] if len(args) > 2 else (names[0] if names else None)
+    if wanted not in names:
+        print("%s %r has no action %r, only %s" % (args[0], args[1], wanted, names), file=sys.stderr)
+        sys.exit(1)
+    if not action.doAction(names.index(wanted)):
+        sys.exit(1)
+
+
+def command_focused(request):
+    accessible = until(request.timeout, lambda: focused(request.app))
+    if accessible is None:
+        sys.exit(1)
+    print("%s\t%s" % (accessible.getRoleName(), accessible.name))
+
+
+def command_wait_focus(request):
+    request.need(2)
+    app, args = request.app, request.args
+    if not until(request.timeout, lambda: (a := focused(app)) and matches(a, args[0], args[1])):
+        now = focused(app)
+        print("the focus is on %s, not on %s %r" % (
+            describe(now) if now else "nothing", args[0], args[1]), file=sys.stderr)
+        sys.exit(1)
+
+
+def command_description(request):
+    print(request.target().description)
+
+
+def command_listen(request):
+    request.need(1)
+    listen(request.args[0])
+
+
+COMMANDS = {
+    "find": command_find,
+    "wait": command_wait,
+    "gone": command_gone,
+    "actions": command_actions,
+    "do": command_do,
+    "focused": command_focused,
+    "wait-focus": command_wait_focus,
+    "description": command_description,
+    "listen": command_listen,
+}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", default="zandrel", help="the application's accessible name")
@@ -157,70 +261,10 @@ def main():
     parser.add_argument("command")
     parser.add_argument("args", nargs="*")
     options = parser.parse_args()
-    command, args = options.command, options.args
-
-    def need(count):
-        if len(args) < count:
-            parser.error("%s needs %d arguments" % (command, count))
-
-    def target():
-        need(2)
-        accessible = until(options.timeout, lambda: find(options.app, args[0], args[1]))
-        if accessible is None:
-            print("no %s named %r in %s" % (args[0], args[1], options.app), file=sys.stderr)
-            sys.exit(1)
-        return accessible
-
-    if command == "find":
-        need(2)
-        accessible = find(options.app, args[0], args[1])
-        if accessible is None:
-            sys.exit(1)
-        print(describe(accessible))
-    elif command == "wait":
-        need(2)
-        if not until(options.timeout, lambda: (a := find(options.app, args[0], args[1])) and showing(a)):
-            print("no showing %s named %r in %s" % (args[0], args[1], options.app), file=sys.stderr)
-            sys.exit(1)
-    elif command == "gone":
-        need(2)
-        if not until(options.timeout, lambda: not ((a := find(options.app, args[0], args[1])) and showing(a))):
-            print("%s %r still shows" % (args[0], args[1]), file=sys.stderr)
-            sys.exit(1)
-    elif command == "actions":
-        accessible = target()
-        action = accessible.queryAction()
-        for i in range(action.nActions):
-            print(action.getName(i))
-    elif command == "do":
-        accessible = target()
-        action = accessible.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        wanted = args[2] if len(args) > 2 else (names[0] if names else None)
-        if wanted not in names:
-            print("%s %r has no action %r, only %s" % (args[0], args[1], wanted, names), file=sys.stderr)
-            sys.exit(1)
-        if not action.doAction(names.index(wanted)):
-            sys.exit(1)
-    elif command == "focused":
-        accessible = until(options.timeout, lambda: focused(options.app))
-        if accessible is None:
-            sys.exit(1)
-        print("%s\t%s" % (accessible.getRoleName(), accessible.name))
-    elif command == "wait-focus":
-        need(2)
-        if not until(options.timeout, lambda: (a := focused(options.app)) and matches(a, args[0], args[1])):
-            now = focused(options.app)
-            print("the focus is on %s, not on %s %r" % (
-                describe(now) if now else "nothing", args[0], args[1]), file=sys.stderr)
-            sys.exit(1)
-    elif command == "description":
-        print(target().description)
-    elif command == "listen":
-        need(1)
-        listen(args[0])
-    else:
-        parser.error("unknown command %s" % command)
+    run = COMMANDS.get(options.command)
+    if run is None:
+        parser.error("unknown command %s" % options.command)
+    run(Request(parser, options))
 
 
 if __name__ == "__main__":

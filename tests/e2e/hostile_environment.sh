@@ -6,7 +6,11 @@
 # XDG_DATA_HOME; every stone file broken in the middle of a game; files within the size
 # limits that once took seconds; no display at all; a small screen and a large scale; no
 # session bus, with nothing left running after the program ends, and a session bus that is
-# there. The rows are listed at the bottom.
+# there; closed standard streams, a file-size limit, few open files, too little memory or
+# stack, a signal in the middle
+# of a save and a save killed outright, two copies making the user's folder at once, umask
+# 000, a user's folder that cannot be trusted, no XDG_RUNTIME_DIR, and a message naming a
+# path of 4,000 bytes. The rows are listed at the bottom.
 #   hostile_environment.sh <build folder> <swap_names helper> <make_slow_inputs> [row...]
 # The rows named after the helpers, or in E2E_ROWS, run alone (all by default); E2E_STARTS
 # and E2E_CLICKS set how often the pipe is raced (20 and 40).
@@ -530,9 +534,354 @@ row_session_bus_kept() {
     done
 }
 
+# Everything under the folders, "name mode size" a line ("dir" for a folder's size), to
+# compare what a run left.
+files_under() {
+    local folder
+    for folder in "$@"; do
+        [ -e "$folder" ] || continue
+        find "$folder" -mindepth 1 \( -type d -printf "$folder/%P %m dir\n" \) -o -printf "$folder/%P %m %s\n"
+    done | sort
+    return 0
+}
+
+# Fails when a process of the row's program (by its home) still runs.
+expect_nothing_running() {
+    local left
+    left=$(processes_of "$1")
+    [ -z "$left" ] || { kill $left 2>/dev/null || true; fail "still running after the program ended: $left"; }
+}
+
+# A copy of the program whose agree.dat says "no", its folder read-only so that the answer
+# goes to the user's data folder when asked. Prints its path.
+fresh_program() {
+    local program
+    program=$(e2e_copy_program "$build")
+    printf 'no\r\n' >"$program/agree.dat"
+    chmod 644 "$program/agree.dat"
+    [ "${1:-}" = read-only ] && chmod a-w "$program"
+    echo "$program"
+}
+
+# Standard error closed, and then all three standard streams, with Qt's logging of its
+# display plugin on so that it writes once the display's connection is open (as a warning
+# would): the agreement shows, and the answer is kept.
+row_closed_standard_streams() {
+    local program home="$E2E_TMP/closed-home" license frame closed
+    use_screen 1024x768
+    for closed in error all; do
+        program=$(fresh_program)
+        mkdir -p "$home"
+        if [ "$closed" = error ]; then
+            env -u XDG_RUNTIME_DIR QT_LOGGING_RULES='qt.qpa.*=true' HOME="$home" "$program/zandrel" </dev/null >/dev/null 2>&- &
+        else
+            env -u XDG_RUNTIME_DIR QT_LOGGING_RULES='qt.qpa.*=true' HOME="$home" "$program/zandrel" <&- >&- 2>&- &
+        fi
+        E2E_APP=$!
+        E2E_PIDS="$E2E_PIDS $E2E_APP"
+        license=$(e2e_wait_window '^License$') ||
+            fail "$closed closed: no window (hung on the display's connection?)"
+        sleep 0.5
+        e2e_accept_agreement "$license"
+        frame=$(e2e_wait_frame) || exit 1
+        e2e_exit_program "$frame" "$closed closed"
+        cmp -s "$program/agree.dat" <(printf 'yes\r\n') || fail "$closed closed: the answer was not kept"
+        expect_nothing_running "$home"
+    done
+}
+
+# A file-size limit of 0 (ulimit -f 0): "Next >" brings a message box, not a kill by
+# SIGXFSZ; nothing is written in either folder, and no folder is made.
+row_file_size_limit() {
+    local program home="$E2E_TMP/fsize-home" before license
+    use_screen 1024x768
+    program=$(fresh_program)
+    mkdir -p "$home"
+    before=$(files_under "$program" "$home")
+    e2e_start_program bash -c 'ulimit -f 0 && exec env HOME="$1" "$2"' - "$home" "$program/zandrel"
+    license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
+    sleep 0.5
+    e2e_accept_agreement "$license"
+    e2e_expect_error_box "ulimit -f 0" "$E2E_ROW"
+    [ "$(files_under "$program" "$home")" = "$before" ] ||
+        fail "the files changed: $(diff <(echo "$before") <(files_under "$program" "$home"))"
+    expect_nothing_running "$home"
+}
+
+# Few open files allowed (ulimit -n 12, soft and hard): one line on standard error and
+# status 1 before any window, nothing written. At the fewest the program needs, it plays.
+row_few_open_files() {
+    local program home="$E2E_TMP/nofile-home" before out status frame
+    use_screen 1024x768
+    program=$(fresh_program read-only)
+    mkdir -p "$home"
+    before=$(files_under "$program" "$home")
+    status=0
+    out=$(timeout 20 bash -c 'ulimit -n 12 && exec env HOME="$1" "$2"' - "$home" "$program/zandrel" 2>&1) || status=$?
+    [ "$status" = 1 ] || fail "with ulimit -n 12 the program ended with status $status, not 1"
+    [ "$out" = "Zandrel: only 12 files may be open at once (ulimit -n); the program needs 64" ] ||
+        fail "with ulimit -n 12 it said: $out"
+    [ "$(files_under "$program" "$home")" = "$before" ] || fail "the files changed"
+
+    accept_and_next bash -c 'ulimit -n 64 && exec env HOME="$1" "$2"' - "$home" "$program/zandrel"
+    frame=$(e2e_wait_frame) || exit 1
+    e2e_open_board "$frame"
+    get_a_stone
+    sleep 0.5
+    kill -0 "$E2E_APP" 2>/dev/null || fail "the program ended with 64 files allowed"
+    e2e_stop_program
+    cmp -s "$home/.local/share/zandrel/agree.dat" <(printf 'yes\r\n') || fail "the answer was not kept with 64 files allowed"
+    expect_nothing_running "$home"
+}
+
+# Too little memory (ulimit -v) or stack (ulimit -s) for Qt: one line on standard error and
+# status 1, not a hang or a crash. As soft limits only, they are raised, and the program runs.
+row_low_memory_and_stack() {
+    local program home="$E2E_TMP/memory-home" limit out status want
+    use_screen 1024x768
+    program=$(fresh_program)
+    mkdir -p "$home"
+    for limit in "-v 100000" "-s 64"; do
+        # AddressSanitizer reserves terabytes of address space before the program starts.
+        if [ "$limit" = "-v 100000" ] && ldd "$program/zandrel" | grep -q libasan; then
+            echo "$E2E_ROW: ulimit -v skipped (built with AddressSanitizer)"
+            continue
+        fi
+        case $limit in
+        -v*) want="Zandrel: only 100000 KiB of memory may be used (ulimit -v); the program needs 262144" ;;
+        -s*) want="Zandrel: the stack may grow to only 64 KiB (ulimit -s); the program needs 256" ;;
+        esac
+        status=0
+        out=$(timeout 20 bash -c "ulimit $limit && exec env HOME=\"\$1\" \"\$2\"" - "$home" "$program/zandrel" 2>&1) || status=$?
+        [ "$status" = 1 ] || fail "with ulimit $limit the program ended with status $status, not 1"
+        [ "$out" = "$want" ] || fail "with ulimit $limit it said: $out"
+        accept_and_next bash -c "ulimit -S $limit && exec env HOME=\"\$1\" \"\$2\"" - "$home" "$program/zandrel"
+        e2e_stop_program
+        printf 'no\r\n' >"$program/agree.dat"
+    done
+    expect_nothing_running "$home"
+}
+
+# The program under strace, its every fsync held back 3 s so that a signal lands in the
+# middle of a save: the started program's pid is the child of strace's.
+SLOW_SAVE=(strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=3000000)
+
+# The program's pid under the command started last, once it runs.
+started_pid() {
+    local child _
+    for _ in $(seq 100); do
+        child=$(pgrep -P "$E2E_APP" | head -1)
+        [ -n "$child" ] && { echo "$child"; return 0; }
+        sleep 0.05
+    done
+    fail "the program did not start under $1"
+}
+
+# SIGTERM, SIGHUP and SIGINT in the middle of the save: the program ends by the signal,
+# and its temporary file is gone; agree.dat is the old one, whole.
+row_signal_mid_save() {
+    local program home="$E2E_TMP/signal-home" license signal pid before
+    use_screen 1024x768
+    command -v strace >/dev/null || fail "strace is not installed (make deps)"
+    for signal in TERM HUP INT; do
+        program=$(fresh_program)
+        mkdir -p "$home"
+        before=$(files_under "$program")
+        # A program started in the background ignores SIGINT: env gives it back its default.
+        e2e_start_program "${SLOW_SAVE[@]}" env --default-signal=INT HOME="$home" "$program/zandrel"
+        pid=$(started_pid strace)
+        license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
+        sleep 0.5
+        e2e_accept_agreement "$license"
+        sleep 1
+        ls "$program" | grep -q '^agree\.dat\.saving-' || fail "SIG$signal: no save under way to interrupt"
+        kill -"$signal" "$pid"
+        e2e_wait_program_end
+        [ "$E2E_STATUS" = $(( 128 + $(kill -l "$signal") )) ] ||
+            fail "SIG$signal: the program ended with status $E2E_STATUS, not by the signal"
+        [ "$(files_under "$program")" = "$before" ] ||
+            fail "SIG$signal left: $(diff <(echo "$before") <(files_under "$program") | grep '^>')"
+        expect_nothing_running "$home"
+    done
+}
+
+# A save killed outright (SIGKILL) leaves its temporary file; the next start removes it,
+# and only it: not a file of the same name kept by a running process, a link, or a file
+# of another name.
+row_leftover_from_crash() {
+    local program home="$E2E_TMP/crash-home" license pid left alive kept
+    use_screen 1024x768
+    program=$(fresh_program)
+    mkdir -p "$home"
+    e2e_start_program "${SLOW_SAVE[@]}" env HOME="$home" "$program/zandrel"
+    pid=$(started_pid strace)
+    license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
+    sleep 0.5
+    e2e_accept_agreement "$license"
+    sleep 1
+    kill -KILL "$pid"
+    e2e_wait_program_end
+    left=$(cd "$program" && ls | grep '^agree\.dat\.saving-') || fail "the killed save left nothing to clean up"
+    sleep 600 &
+    alive=$!
+    E2E_PIDS="$E2E_PIDS $alive"
+    echo "being written" >"$program/agree.dat.saving-$alive-abcdefgh"
+    ln -s agree.dat "$program/agree.dat.saving-999999999-abcdefgh"
+    echo "kept" >"$program/agree.dat.saving-notes"
+    HOME=$home e2e_start_program "$program/zandrel"
+    e2e_wait_window '^License$' >/dev/null || fail "the License screen did not appear"
+    e2e_stop_program
+    [ ! -e "$program/$left" ] || fail "$left was not removed"
+    for kept in "agree.dat.saving-$alive-abcdefgh" agree.dat.saving-999999999-abcdefgh agree.dat.saving-notes; do
+        [ -e "$program/$kept" ] || [ -L "$program/$kept" ] || fail "$kept was removed"
+    done
+    kill "$alive"
+    cmp -s "$program/agree.dat" <(printf 'no\r\n') || fail "agree.dat changed"
+}
+
+# Two copies make the user's data folder at the same moment: the first is held just
+# before it makes the folder, while the second makes it and saves; both go on.
+row_racing_copies() {
+    local program home="$E2E_TMP/race-home" first first_starter second window pid _
+    use_screen 1024x768
+    program=$(fresh_program read-only)
+    mkdir -p "$home"
+    e2e_start_program strace -f -qq -o /dev/null -e trace=mkdir -e inject=mkdir:delay_enter=3000000 \
+        env HOME="$home" "$program/zandrel"
+    first=$(started_pid strace)
+    first_starter=$E2E_APP
+    window=$(e2e_wait_window '^License$') || fail "the first License screen did not appear"
+    sleep 0.5
+    e2e_accept_agreement "$window"
+    sleep 0.5
+    HOME=$home e2e_start_program "$program/zandrel"
+    second=$E2E_APP
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --pid "$second" --name '^License$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the second License screen did not appear"
+    sleep 0.5
+    e2e_accept_agreement "$window"
+    for pid in "$second" "$first"; do
+        for _ in $(seq 200); do
+            xdotool search --onlyvisible --pid "$pid" --name '^Zandrel - ' >/dev/null 2>&1 && break
+            kill -0 "$pid" 2>/dev/null || fail "copy $pid ended instead of going on"
+            sleep 0.1
+        done
+        xdotool search --onlyvisible --pid "$pid" --name '^Zandrel - ' >/dev/null 2>&1 || fail "copy $pid did not go on"
+    done
+    kill "$first" "$second"
+    wait "$first_starter" "$second" 2>/dev/null || true
+    [ "$(files_under "$home")" = "$home/.local 700 dir
+$home/.local/share 700 dir
+$home/.local/share/zandrel 700 dir
+$home/.local/share/zandrel/agree.dat 600 5" ] || fail "the data folder holds: $(files_under "$home")"
+    cmp -s "$home/.local/share/zandrel/agree.dat" <(printf 'yes\r\n') || fail "the answer is not whole"
+}
+
+# umask 000: the user's folders are 0700 and the answer 0600; an agree.dat replaced beside
+# the program keeps its mode (0640).
+row_umask_000() {
+    local program home="$E2E_TMP/umask-home"
+    use_screen 1024x768
+    program=$(fresh_program read-only)
+    mkdir -p "$home"
+    accept_and_next bash -c 'umask 000 && exec env HOME="$1" "$2"' - "$home" "$program/zandrel"
+    e2e_stop_program
+    [ "$(files_under "$home")" = "$home/.local 700 dir
+$home/.local/share 700 dir
+$home/.local/share/zandrel 700 dir
+$home/.local/share/zandrel/agree.dat 600 5" ] || fail "the data folder holds: $(files_under "$home")"
+
+    program=$(fresh_program)
+    chmod 640 "$program/agree.dat"
+    accept_and_next bash -c 'umask 000 && exec env HOME="$1" "$2"' - "$home-2" "$program/zandrel"
+    e2e_stop_program
+    [ "$(state "$program/agree.dat")" = "$(printf 'yes\r\n' | md5sum | cut -c1-32) 640" ] ||
+        fail "agree.dat did not keep its mode: $(state "$program/agree.dat")"
+    [ -z "$(ls "$program" | grep -v -x -f "$(e2e_table program_files.txt)")" ] || fail "files were left beside agree.dat"
+}
+
+# A per-user folder that cannot be trusted is not written: a link to nothing, a link to
+# another user's folder that anyone may write, a folder of another user's, and one of the
+# user's own that others may write. Each is refused with a message, status 1, as it was.
+row_untrusted_user_folder() {
+    local program home="$E2E_TMP/trust-home" data kind other="$E2E_TMP/other-users" license before
+    [ "$(id -u)" = 0 ] || { echo "$E2E_ROW: skipped (not run as root)"; return 0; }
+    use_screen 1024x768
+    data="$home/.local/share/zandrel"
+    for kind in dangling-link link-to-others others-folder open-to-others; do
+        rm -rf "$home" "$other"
+        mkdir -p "$home/.local/share" "$other"
+        chmod 777 "$other"
+        chown nobody: "$other"
+        case $kind in
+        dangling-link) ln -s "$E2E_TMP/nowhere" "$data" ;;
+        link-to-others) ln -s "$other" "$data" ;;
+        others-folder) mkdir -m 700 "$data" && chown nobody: "$data" ;;
+        open-to-others) mkdir "$data" && chmod 777 "$data" ;;
+        esac
+        program=$(fresh_program read-only)
+        before=$(files_under "$program" "$home" "$other" "$E2E_TMP/nowhere")
+        HOME=$home e2e_start_program "$program/zandrel"
+        license=$(e2e_wait_window '^License$') || fail "$kind: the License screen did not appear"
+        sleep 0.5
+        e2e_accept_agreement "$license"
+        e2e_expect_error_box "$kind" "$E2E_ROW-$kind"
+        [ "$(files_under "$program" "$home" "$other" "$E2E_TMP/nowhere")" = "$before" ] || fail "$kind: the files changed"
+    done
+}
+
+# XDG_RUNTIME_DIR unset: nothing is made in the temporary folder (TMPDIR, here one of the
+# row's own, and /tmp) nor anywhere but agree.dat's folder.
+row_no_runtime_folder() {
+    local program home="$E2E_TMP/runtime-home" tmp="$E2E_TMP/tmpdir" user before tmp_had
+    use_screen 1024x768
+    user=$(id -un)
+    program=$(fresh_program)
+    mkdir -p "$home" "$tmp"
+    [ -e "/tmp/runtime-$user" ] && echo "$E2E_ROW: /tmp/runtime-$user is there already; the row looks in TMPDIR"
+    tmp_had=$([ -e "/tmp/runtime-$user" ] && echo yes || echo no)
+    before=$(files_under "$home" "$tmp")
+    accept_and_next env -u XDG_RUNTIME_DIR HOME="$home" TMPDIR="$tmp" "$program/zandrel"
+    e2e_stop_program
+    [ "$(files_under "$home" "$tmp")" = "$before" ] || fail "made: $(files_under "$home" "$tmp")"
+    [ "$tmp_had" = yes ] || [ ! -e "/tmp/runtime-$user" ] || { rm -rf "/tmp/runtime-$user"; fail "/tmp/runtime-$user was made"; }
+    cmp -s "$program/agree.dat" <(printf 'yes\r\n') || fail "the answer was not kept"
+}
+
+# A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits on the
+# screen, and Enter (its OK) closes it.
+row_long_path_message() {
+    local program deep part box w h aw ah _
+    use_screen 640x480
+    program=$(e2e_copy_program "$build")
+    part=$(printf 'folder-%.0s' $(seq 27))
+    deep=$program
+    while [ ${#deep} -lt 3800 ]; do deep="$deep/$part"; done
+    mkdir -p "$deep"
+    cp "$program/zandrel" "$program/stone"*.bmp "$deep/"
+    printf 'no\r\n' >"$deep/agree.dat"
+    e2e_start_program "$deep/zandrel"
+    box=$(e2e_wait_window '^Zandrel$') || fail "no message box for the missing license.txt"
+    sleep 1
+    [ -n "${E2E_SHOTS:-}" ] && e2e_screenshot "$E2E_SHOTS/$E2E_ROW.png"
+    expect_frame_inside "message box" "$box" 0
+    # Inside means whole here: no side longer than the screen's area, OK included.
+    read -r _ _ w h <<<"$(frame_of "$box")"
+    read -r _ _ aw ah <<<"$(xprop -root _NET_WORKAREA | awk -F'[=,]' '{ print $2, $3, $4, $5 }')"
+    [ "$w" -le "$aw" ] && [ "$h" -le "$ah" ] || fail "the box (${w}x$h) is larger than the screen's area (${aw}x$ah)"
+    xdotool windowfocus --sync "$box" key Return
+    e2e_wait_program_end
+    [ "$E2E_STATUS" = 1 ] || fail "the message box ended the program with status $E2E_STATUS, not 1"
+}
+
 all="odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only_answer home_unset
       relative_xdg_data_home broken_stone_mid_game slow_inputs no_display small_screen large_scale
-      no_session_bus session_bus_kept"
+      no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
+      low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
+      untrusted_user_folder no_runtime_folder long_path_message"
 rows=${*:-${E2E_ROWS:-$all}}
 for E2E_ROW in $rows; do
     declare -F "row_$E2E_ROW" >/dev/null || fail "no such row; the rows are: $(echo $all)"

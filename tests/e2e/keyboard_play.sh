@@ -68,7 +68,7 @@ key F10 Right
 focus_on "menu item" Start
 key Return
 e2e_wait_window '^Zandrel - \[Playing Board\]$' >/dev/null || fail "Enter on Start did not open the board"
-focus_on "push button" "Space 0, row 7, column 4, empty"
+focus_on "push button" "Row 8, column 5, empty"
 sleep 0.5
 e2e_find_board "$frame"
 
@@ -85,24 +85,24 @@ unfocused=$(look 5) # empty, never focused
 marked=$(look 0)
 [ "$marked" != "$unfocused" ] || fail "the focused space 0 shows no focus mark"
 key Right
-focus_on "push button" "Space 1, row 7, column 5, empty" "Right did not move the focus to space 1"
+focus_on "push button" "Row 8, column 6, empty" "Right did not move the focus to space 1"
 sleep 0.3
 e2e_screenshot "$shot"
 [ -n "${E2E_SHOTS:-}" ] && cp "$shot" "$E2E_SHOTS/keyboard-focus.png"
 [ "$(look 1)" = "$marked" ] || fail "space 1 does not show the focus mark space 0 showed"
 [ "$(look 0)" = "$unfocused" ] || fail "space 0 still shows a mark after the focus left it"
 key Down
-focus_on "push button" "Space 4, row 8, column 5, empty" "Down did not move the focus to space 4"
+focus_on "push button" "Row 9, column 6, empty" "Down did not move the focus to space 4"
 
 # Space places the turn's stone; a space's "Press" action does the same without the focus.
 key space
-heard $'^object:property-change:accessible-name\tpush button\tSpace 4, row 8, column 5, red stone$'
+heard $'^object:property-change:accessible-name\tpush button\tRow 9, column 6, red stone$'
 heard $'^object:state-changed:showing=1\tnotification\tred stone$'
-[ "$(atspi actions "push button" "Space 12, row 0, column 4, empty" | head -1)" = Press ] ||
+[ "$(atspi actions "push button" "Row 1, column 5, empty" | head -1)" = Press ] ||
     fail "a space does not offer Press first"
-atspi do "push button" "Space 12, row 0, column 4, empty" Press || fail "a space's Press action failed"
-heard $'^object:property-change:accessible-name\tpush button\tSpace 12, row 0, column 4, red stone$'
-focus_on "push button" "Space 4, row 8, column 5, red stone" "Press moved the focus"
+atspi do "push button" "Row 1, column 5, empty" Press || fail "a space's Press action failed"
+heard $'^object:property-change:accessible-name\tpush button\tRow 1, column 5, red stone$'
+focus_on "push button" "Row 9, column 6, red stone" "Press moved the focus"
 
 # Tab past the spaces to "Get a Stone" and press it with Enter: the turn passes to GREEN,
 # and the caption's new name is announced.
@@ -117,10 +117,10 @@ atspi find image "Current stone, green" >/dev/null ||
 
 # Back on the board with Shift+Tab, Ctrl+G passes the turn and leaves the focus there.
 key shift+Tab shift+Tab
-focus_on "push button" "Space 71, row 9, column 7, empty"
+focus_on "push button" "Row 10, column 8, empty"
 key ctrl+g
 heard $'^object:state-changed:showing=1\tnotification\tPlayer: RED$'
-focus_on "push button" "Space 71, row 9, column 7, empty" "Ctrl+G moved the focus"
+focus_on "push button" "Row 10, column 8, empty" "Ctrl+G moved the focus"
 atspi find label "Player: RED" >/dev/null || fail "the caption does not read Player: RED"
 
 # The board's own menu: "Exit" closes it. Then "About", "System Info..." with no tool: the

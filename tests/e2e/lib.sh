@@ -8,6 +8,11 @@
 
 set -eu
 
+# The program speaks English unless a test starts it in another language on purpose
+# (LANGUAGE=de ... before the program): the developer's own locale changes nothing.
+export LANG=C.UTF-8 LANGUAGE=
+unset LC_ALL LC_MESSAGES
+
 E2E_PIDS=""
 E2E_APP=""
 E2E_ROW=""

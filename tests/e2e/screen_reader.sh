@@ -36,20 +36,45 @@ e2e_hear "'I accept terms of the  License\.'"
 press Tab
 e2e_hear "'Next > push button"
 press Return
-e2e_hear "'Welcome frame"
+e2e_hear "Welcome(\\])? frame"
 
 press F10
 e2e_hear "'Help\.'"
 press Right
 e2e_hear "'Start\.'"
 press Return
-e2e_hear "'Space 0, row 7, column 4, empty push button"
+e2e_hear "'Row 8, column 5, empty push button"
+e2e_hear "'notification 2 players chosen\. No game is running"
+press shift+Tab
+e2e_hear "'2 players\\.'"
+press Tab
+e2e_hear "'Row 8, column 5, empty push button"
 press Right
-e2e_hear "'Space 1, row 7, column 5, empty push button"
+e2e_hear "'Row 8, column 6, empty push button"
 press space
 e2e_hear "'notification red stone"
 press ctrl+g
 e2e_hear "'notification Player: GREEN"
+press ctrl+n
+e2e_hear "'notification New game, 2 players\. [A-Z][a-z]* starts\."
+
+# Through the score pad, backwards from the first space: each "Add" says its colour's score.
+press Left
+e2e_hear "'Row 8, column 5, "
+xdotool key --delay 100 shift+Tab shift+Tab
+press shift+Tab
+e2e_hear "Score for blue: 0\\."
+press shift+Tab
+e2e_hear "Score for yellow: 0\\."
+# The directions read as they open; their "Exit" gives the focus back to the "Add".
+press F10
+e2e_hear "'Directions\.'"
+press Return
+e2e_hear "Zandrel is an ancient game"
+press F10
+e2e_hear "'Exit\.'"
+press Return
+e2e_hear "'Add a win for yellow push button"
 
 # Out through the menus: the board's "Exit", then the frame's.
 press F10
@@ -57,7 +82,7 @@ e2e_hear "'Directions\.'"
 press Right
 e2e_hear "'Exit\.'"
 press Return
-e2e_hear "'Welcome frame"
+e2e_hear "Welcome(\\])? frame"
 press F10
 xdotool key Right Right Right Return
 e2e_wait_program_end

@@ -83,8 +83,8 @@ atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the
 # whose turn it is.
 press "menu item" Start "the menu's Start could not be pressed"
 atspi wait frame "Zandrel - [Playing Board]" || fail "Start did not open the board"
-# A button's press action clicks it a moment later: wait for the turn's announcement.
-turns() { grep -Ec $'^object:state-changed:showing=1\tnotification\tPlayer: ' "$events"; }
+# A button's press action clicks it: wait for the announcement of the new game, then of the turn.
+turns() { grep -Ec $'^object:state-changed:showing=1\tnotification\t(Player: |New game, )' "$events"; }
 announced() { # count
     for _ in $(seq 200); do [ "$(turns)" -ge "$1" ] && return 0; sleep 0.05; done
     fail "no announcement of turn $1 came; heard: $(tail -3 "$events")"
@@ -100,8 +100,8 @@ case "$colour" in
     green) rgb=0,255,0 ;;
     *) fail "two players start with red or green, not '$colour'" ;;
 esac
-press "push button" "Space 12, row 0, column 4, empty"
-atspi wait "push button" "Space 12, row 0, column 4, $colour stone" || fail "space 12 does not say it holds the $colour stone"
+press "push button" "Row 1, column 5, empty"
+atspi wait "push button" "Row 1, column 5, $colour stone" || fail "space 12 does not say it holds the $colour stone"
 sleep 0.5
 
 # The screen: the board's background (light yellow) starts at its client area's top-left,

@@ -42,24 +42,24 @@ private Q_SLOTS:
 void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile_data()
 {
     QTest::addColumn<int>("turns"); // "Get a Stone" pressed so often on a fresh board of four
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<PlayerColour>("colour");
     QTest::addColumn<QString>("file"); // beside the program
-    QTest::newRow("green") << 1 << "Player:   GREEN" << "stone3.bmp";
-    QTest::newRow("yellow") << 2 << "Player:   YELLOW" << "stone4.bmp";
-    QTest::newRow("blue") << 3 << "Player:   BLUE" << "stone5.bmp";
-    QTest::newRow("red again") << 4 << "Player:   RED" << "stone2.bmp";
+    QTest::newRow("green") << 1 << PlayerColour::Green << "stone3.bmp";
+    QTest::newRow("yellow") << 2 << PlayerColour::Yellow << "stone4.bmp";
+    QTest::newRow("blue") << 3 << PlayerColour::Blue << "stone5.bmp";
+    QTest::newRow("red again") << 4 << PlayerColour::Red << "stone2.bmp";
 }
 
 void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
 {
     QFETCH(int, turns);
-    QFETCH(QString, caption);
+    QFETCH(PlayerColour, colour);
     QFETCH(QString, file);
     Table table;
     table.turns.setPlayerCount(4);
     for (int turn = 0; turn < turns; ++turn)
         table.getAStone();
-    QCOMPARE(QString::fromStdString(table.turns.caption()), caption);
+    QCOMPARE(table.turns.currentStone().colour, colour);
     QCOMPARE(QString::fromLatin1(stoneFileOf(table.turns.currentStone().colour)), file);
 }
 
@@ -77,7 +77,6 @@ void TurnsTest::aFreshBoardHasRedToPlay()
     QCOMPARE(table.shared.currentPlayer(), 1);
     QCOMPARE(table.shared.playerCount(), 2);
     QVERIFY(!table.board.stoneAt(5).has_value());
-    QCOMPARE(reopened.caption(), "Player:   RED");
     QCOMPARE(reopened.currentStone().colour, PlayerColour::Red);
 
     // The first "Get a Stone" of a fresh board shows GREEN.
@@ -127,7 +126,6 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     QCOMPARE(table.random.taken, drawsTaken);
     QCOMPARE(int(table.shared.currentPlayer()), first);
     QCOMPARE(table.turns.currentStone().colour, playerColour(first));
-    QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(first))));
 }
 
 // The board window loads the chosen player's stone picture between the choice and the
@@ -145,13 +143,12 @@ void TurnsTest::choosingAPlayerChangesNothingUntilTheMove()
     QCOMPARE(table.turns.nextInTurn(), PlayerColour::Yellow);
     QCOMPARE(table.random.taken, 1);
     QCOMPARE(table.current(), PlayerColour::Green);
-    QCOMPARE(table.turns.caption(), "Player:   GREEN");
     QCOMPARE(table.turns.currentStone().colour, PlayerColour::Green);
     QVERIFY(table.board.stoneAt(7).has_value());
 
     table.turns.startGame(PlayerColour::Yellow);
     QCOMPARE(table.current(), PlayerColour::Yellow);
-    QCOMPARE(table.turns.caption(), "Player:   YELLOW");
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Yellow);
     QVERIFY(!table.board.stoneAt(7).has_value());
 }
 
@@ -174,7 +171,6 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
         table.getAStone();
         QCOMPARE(int(table.shared.currentPlayer()), expected);
         QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
-        QCOMPARE(table.turns.caption(), std::string(captionOf(playerColour(expected))));
     }
 }
 
@@ -187,7 +183,7 @@ void TurnsTest::loweringTheCountWhileBlueIsCurrentWrapsToRed()
     QCOMPARE(table.current(), PlayerColour::Blue);
     table.turns.setPlayerCount(2);
     QCOMPARE(table.current(), PlayerColour::Blue);
-    QCOMPARE(table.turns.caption(), "Player:   BLUE");
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
     table.getAStone();
     QCOMPARE(table.current(), PlayerColour::Red);
 }
@@ -201,7 +197,6 @@ void TurnsTest::changingTheCountTouchesNothingElse()
         table.turns.setPlayerCount(count);
         QCOMPARE(table.shared.playerCount(), count);
         QCOMPARE(table.current(), PlayerColour::Green);
-        QCOMPARE(table.turns.caption(), "Player:   GREEN");
         QCOMPARE(table.turns.currentStone().colour, PlayerColour::Green);
         QCOMPARE(table.board.stoneAt(30)->colour, PlayerColour::Green);
     }

@@ -1,4 +1,5 @@
 #include "folder_files.h"
+#include "system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,13 +7,16 @@
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
 #include <dirent.h>
+#include <locale.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -89,7 +93,13 @@ private Q_SLOTS:
     void filesAreFoundThroughTheFolderWhateverItsName();
     void replaceLeavesOnlyTheNewFile();
     void replaceKeepsTheOldFilesMode();
+    void replaceMakesTheUserFolderForTheUserAlone_data();
     void replaceMakesTheUserFolderForTheUserAlone();
+    void untrustedUserFolderIsNotWritten_data();
+    void untrustedUserFolderIsNotWritten();
+    void leftoverSavesOfWritersGoneAreRemoved();
+    void reasonsAreTheProgramsOwnWords_data();
+    void reasonsAreTheProgramsOwnWords();
     void readOnlyByModeIsNotWrittenEvenByRoot_data();
     void readOnlyByModeIsNotWrittenEvenByRoot();
     void failedReplaceLeavesTheFolderAsItWas_data();
@@ -330,21 +340,37 @@ void TestFolderFiles::replaceKeepsTheOldFilesMode()
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
     QCOMPARE(modeOf(path("agree.dat")), mode_t(0640));
 
-    // A new file gets the usual mode, as the user's mask leaves it.
-    const mode_t mask = umask(022);
-    QCOMPARE(own.replace(Folder::Program, QStringLiteral("new.dat"), "yes\r\n"), QString());
-    umask(mask);
-    QCOMPARE(modeOf(path("new.dat")), mode_t(0644));
+    // A new file beside the program gets the usual mode, whatever the user's mask.
+    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077)}) {
+        ::unlink(path("new.dat").constData());
+        const mode_t old = umask(mask);
+        QCOMPARE(own.replace(Folder::Program, QStringLiteral("new.dat"), "yes\r\n"), QString());
+        umask(old);
+        QCOMPARE(modeOf(path("new.dat")), mode_t(0644));
+    }
+}
+
+void TestFolderFiles::replaceMakesTheUserFolderForTheUserAlone_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::newRow("umask 022") << 022;
+    QTest::newRow("umask 000") << 0;
+    QTest::newRow("umask 777") << 0777;
 }
 
 void TestFolderFiles::replaceMakesTheUserFolderForTheUserAlone()
 {
+    QFETCH(int, mask);
     FolderFiles own = files(path("share/zandrel"));
     QVERIFY(!own.exists(Folder::User, QStringLiteral("agree.dat")));
-    QCOMPARE(own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n"), QString());
+    const mode_t old = umask(mode_t(mask));
+    const QString error = own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n");
+    umask(old);
+    QCOMPARE(error, QString());
     QCOMPARE(bytesRead(own.read(Folder::User, QStringLiteral("agree.dat"), Plenty)), QByteArray("yes\r\n"));
     QCOMPARE(modeOf(path("share")), mode_t(0700));
     QCOMPARE(modeOf(path("share/zandrel")), mode_t(0700));
+    QCOMPARE(modeOf(path("share/zandrel/agree.dat")), mode_t(0600));
     QCOMPARE(own.nameOf(Folder::User, QStringLiteral("agree.dat")), QFile::decodeName(path("share/zandrel/agree.dat")));
 }
 
@@ -424,9 +450,94 @@ void TestFolderFiles::fullDiskLeavesTheOldFile()
         QVERIFY(full.isSet());
         error = own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n");
     }
-    QCOMPARE(error, QStringLiteral("File too large"));
+    QCOMPARE(error, QStringLiteral("the file would be larger than this program may write"));
     QCOMPARE(tree(), before);
     QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)), QByteArray("no\r\n"));
+}
+
+void TestFolderFiles::untrustedUserFolderIsNotWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a link to nothing") << "dangling" << "\"%1\" is a link to something that does not exist";
+    QTest::newRow("a link to a folder") << "link" << "\"%1\" is a link to another place, not a folder of the user's own";
+    QTest::newRow("a file") << "file" << "\"%1\" is not a folder";
+    QTest::newRow("a folder others may write") << "open" << "other users may change the folder \"%1\"";
+    QTest::newRow("a folder of another user's") << "stranger's" << "the folder \"%1\" belongs to another user";
+}
+
+void TestFolderFiles::untrustedUserFolderIsNotWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QByteArray user = path("share/zandrel");
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/elsewhere")));
+    if (kind == u"dangling")
+        QCOMPARE(symlink(path("nowhere").constData(), user.constData()), 0);
+    else if (kind == u"link")
+        QCOMPARE(symlink(path("share/elsewhere").constData(), user.constData()), 0);
+    else if (kind == u"file")
+        store("share/zandrel", "a file\n");
+    else
+        QCOMPARE(mkdir(user.constData(), kind == u"open" ? 0777 : 0700), 0);
+    if (kind == u"open")
+        QCOMPARE(chmod(user.constData(), 0777), 0);
+    const QStringList before = tree();
+
+    // Seen by another user, the user's own folder is someone else's.
+    FolderFiles own = files(user, kind == u"stranger's" ? stranger() : Identity::ofThisProcess());
+    QCOMPARE(own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n"), reason.arg(QFile::decodeName(user)));
+    QCOMPARE(tree(), before);
+    QVERIFY(!QFile::exists(QFile::decodeName(path("share/elsewhere/agree.dat"))));
+}
+
+void TestFolderFiles::leftoverSavesOfWritersGoneAreRemoved()
+{
+    // A process that has surely ended: a child that has been waited for.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    QVERIFY(gone > 0);
+    waitpid(gone, nullptr, 0);
+    const QByteArray dead = "agree.dat.saving-" + QByteArray::number(gone) + "-abcd1234";
+    const QByteArray alive = "agree.dat.saving-" + QByteArray::number(getppid()) + "-abcd1234";
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/zandrel")));
+    store(dead, "yes");
+    store("share/zandrel/" + dead, "yes");
+    store(alive, "yes");
+    store("agree.dat.saving-notes", "mine");
+    store("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234", "yes");
+    QCOMPARE(symlink("agree.dat", path("agree.dat.saving-999999999-abcd1234").constData()), 0);
+
+    files(path("share/zandrel")).removeLeftoverSaves(QStringLiteral("agree.dat"));
+
+    QVERIFY(!QFile::exists(QFile::decodeName(path(dead))));
+    QVERIFY(!QFile::exists(QFile::decodeName(path("share/zandrel/" + dead))));
+    QVERIFY(QFile::exists(QFile::decodeName(path(alive))));
+    QVERIFY(QFile::exists(QFile::decodeName(path("agree.dat.saving-notes"))));
+    QVERIFY(QFile::exists(QFile::decodeName(path("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234"))));
+    QVERIFY(QFileInfo(QFile::decodeName(path("agree.dat.saving-999999999-abcd1234"))).isSymLink());
+}
+
+void TestFolderFiles::reasonsAreTheProgramsOwnWords_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("ENOSPC") << ENOSPC << "the disk is full";
+    QTest::newRow("EROFS") << EROFS << "it is on a disk that may only be read";
+    QTest::newRow("ELOOP") << ELOOP << "its name goes through too many symbolic links";
+    QTest::newRow("EMFILE") << EMFILE << "the program has as many files open as it may";
+    // Any other: the system's own text, in English whatever the locale.
+    locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    QTest::newRow("EHOSTDOWN") << EHOSTDOWN << QStringLiteral("the system reports: %1").arg(QString::fromUtf8(strerror_l(EHOSTDOWN, plain)));
+    freelocale(plain);
+}
+
+void TestFolderFiles::reasonsAreTheProgramsOwnWords()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QCOMPARE(systemReason(error), reason);
 }
 
 QTEST_GUILESS_MAIN(TestFolderFiles)

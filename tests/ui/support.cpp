@@ -6,6 +6,9 @@
 #include "information_screen.h"
 #include "directions_screen.h"
 
+#include <QDir>
+#include <QFile>
+
 Result<QImage> TestStoneLoader::load(const QString &fileName) const
 {
     if (auto failure = failures.find(fileName); failure != failures.end())
@@ -52,9 +55,9 @@ void FrameFixture::choose(const QString &text)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
 }
 
-QMdiSubWindow *FrameFixture::holderOf(ChildKind kind) const
+QMdiSubWindow *FrameFixture::holderOf(const QMetaObject &windowClass) const
 {
-    ChildWindow *window = frame.child(kind);
+    ChildWindow *window = frame.childOf(windowClass);
     return window ? qobject_cast<QMdiSubWindow *>(window->parentWidget()) : nullptr;
 }
 
@@ -66,7 +69,7 @@ QString FrameFixture::activeTitle() const
 
 BoardFixture::BoardFixture()
 {
-    QObject::connect(&board, &ChildWindow::failed, [this](const QString &message) { failures << message; });
+    QObject::connect(&board, &BoardWindow::failed, [this](const QString &message) { failures << message; });
     board.load();
     board.resize(800, 520);
     board.show();

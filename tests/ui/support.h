@@ -2,7 +2,7 @@
 
 // What the window tests share (the zandrel_test_support library): fake services for a
 // frame, the board and the frame ready to use, and helpers to look at windows. The texts
-// that must fit are text_fits.h's, the place tables' shape places.h's.
+// that must fit are tst_texts' own, the place tables' shape places.h's.
 
 #include "fakes.h"
 #include "info_fakes.h"
@@ -62,7 +62,12 @@ struct FrameFixture {
     // Chooses an item of the menu bar the way a user does: a click on it.
     void choose(const QString &text);
 
-    QMdiSubWindow *holderOf(ChildKind kind) const;
+    QMdiSubWindow *holderOf(const QMetaObject &windowClass) const;
+    template <class Window>
+    QMdiSubWindow *holderOf() const
+    {
+        return holderOf(Window::staticMetaObject);
+    }
     QString activeTitle() const;
 };
 

@@ -5,11 +5,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
+
+// A button's text as drawn: the "&" that marks the access letter takes no room.
+QString drawn(QString text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return text.replace(marker, QStringLiteral("\\1"));
+}
 
 // Why a text does not fit its control, or nothing when it does.
 QString misfit(const QWidget *control)
@@ -30,17 +38,17 @@ QString misfit(const QWidget *control)
         return {};
     }
     if (auto *frame = qobject_cast<const QGroupBox *>(control)) {
-        const int needed = metrics.horizontalAdvance(frame->title()) + 16;
+        const int needed = metrics.horizontalAdvance(drawn(frame->title())) + 16;
         return needed > frame->width() ? QStringLiteral("%1's caption needs %2 of %3").arg(name).arg(needed).arg(frame->width()) : QString();
     }
     if (auto *option = qobject_cast<const QRadioButton *>(control)) {
         // Only the part inside its frame shows.
         const int shown = std::min(option->width(), option->parentWidget()->width() - option->x());
-        const int needed = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4 + metrics.horizontalAdvance(option->text());
+        const int needed = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + 4 + metrics.horizontalAdvance(drawn(option->text()));
         return needed > shown ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(shown) : QString();
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(control)) {
-        const int needed = metrics.horizontalAdvance(button->text()) + 8;
+        const int needed = metrics.horizontalAdvance(drawn(button->text())) + 8;
         return needed > button->width() || metrics.height() > button->height()
             ? QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(button->width())
             : QString();

@@ -147,7 +147,7 @@ void FocusMarksTest::aKeyInTheFrameShowsMarksInEveryChildButNotInAnotherWindow()
     pressShift();
 
     fixture.choose("Start");
-    auto *board = fixture.frame.child(ChildKind::Board);
+    auto *board = fixture.frame.child<BoardWindow>();
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
     auto *space = board->findChild<PictureBox *>("Picture1(0)");
     const QImage marked = look(space);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -42,6 +43,12 @@ private Q_SLOTS:
     void ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere();
     void linksAreTabStopsAfterTheWindowsOwnControls_data();
     void linksAreTabStopsAfterTheWindowsOwnControls();
+    void optionGroupsAreOneTabStopAtTheChosenOption_data();
+    void optionGroupsAreOneTabStopAtTheChosenOption();
+    void theFocusComesBackWhereItWas_data();
+    void theFocusComesBackWhereItWas();
+    void shortcutsActAtOnceAndShowThePress_data();
+    void shortcutsActAtOnceAndShowThePress();
 };
 
 void KeyboardAccessTest::everyControlHasAnAccessibleName()
@@ -87,16 +94,16 @@ void KeyboardAccessTest::everyWindowsControlsHaveAccessibleNames()
 void KeyboardAccessTest::spacesSayWhereTheyAreAndWhatTheyHold()
 {
     BoardFixture fixture;
-    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, empty");
+    QCOMPARE(accessibleName(fixture.space(12)), "Row 1, column 5, empty");
     fixture.clickSpace(12);
-    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, red stone");
+    QCOMPARE(accessibleName(fixture.space(12)), "Row 1, column 5, red stone");
     fixture.press("Command2");
     fixture.clickSpace(68);
-    QCOMPARE(accessibleName(fixture.space(68)), "Space 68, row 1, column 3, green stone");
+    QCOMPARE(accessibleName(fixture.space(68)), "Row 2, column 4, green stone");
     fixture.press("Command7");
     QCOMPARE(accessibleName(fixture.at("Label6")), "Wins for blue: 1");
     fixture.press("Command1");
-    QCOMPARE(accessibleName(fixture.space(12)), "Space 12, row 0, column 4, empty");
+    QCOMPARE(accessibleName(fixture.space(12)), "Row 1, column 5, empty");
 }
 
 void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace_data()
@@ -166,9 +173,9 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
     tabTo("Command4");
     key(Qt::Key_Space); // a win for red
 
-    QCOMPARE(accessibleName(fixture.space(18)), "Space 18, row 2, column 4, red stone");
-    QCOMPARE(accessibleName(fixture.space(8)), "Space 8, row 9, column 6, green stone");
-    QCOMPARE(accessibleName(fixture.space(33)), "Space 33, row 4, column 0, yellow stone");
+    QCOMPARE(accessibleName(fixture.space(18)), "Row 3, column 5, red stone");
+    QCOMPARE(accessibleName(fixture.space(8)), "Row 10, column 7, green stone");
+    QCOMPARE(accessibleName(fixture.space(33)), "Row 5, column 1, yellow stone");
     QCOMPARE(fixture.counter("Label3"), "1");
 }
 
@@ -200,7 +207,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key_Right);
     QCOMPARE(active(), "Start");
     press(Qt::Key_Return);
-    QVERIFY(fixture.frame.child(ChildKind::Board));
+    QVERIFY(fixture.frame.child<BoardWindow>());
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
     QCOMPARE(active(), "");
 
@@ -219,7 +226,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key_Right);
     QCOMPARE(active(), "Exit");
     press(Qt::Key_Return);
-    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QVERIFY(!fixture.frame.child<BoardWindow>());
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
 }
 
@@ -279,7 +286,7 @@ void KeyboardAccessTest::ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere()
     QTRY_COMPARE(fixture.caption(), "Player:   GREEN");
     QCOMPARE(QApplication::focusWidget(), fixture.space(40));
     QTest::keyClick(fixture.space(40), Qt::Key_Space);
-    QCOMPARE(accessibleName(fixture.space(40)), "Space 40, row 5, column 9, green stone");
+    QCOMPARE(accessibleName(fixture.space(40)), "Row 6, column 10, green stone");
 
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(fixture.at("Command2"));
     QVERIFY(button->text(QAccessible::Description).contains("Ctrl+G"));
@@ -291,25 +298,25 @@ void KeyboardAccessTest::ctrlGGetsAStoneFromAnySpaceAndLeavesTheFocusThere()
 void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls_data()
 {
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const QMetaObject *>("windowClass");
     QTest::addColumn<QStringList>("order"); // from the control that has the focus first
     QTest::addColumn<int>("key");
-    QTest::newRow("general information, Enter") << "Help" << int(ChildKind::GeneralInformation) << QStringList{"lblLink"}
+    QTest::newRow("general information, Enter") << "Help" << &InformationScreen::staticMetaObject << QStringList{"lblLink"}
                                                 << int(Qt::Key_Return);
-    QTest::newRow("about box, Space") << "About" << int(ChildKind::About)
+    QTest::newRow("about box, Space") << "About" << &AboutBox::staticMetaObject
                                       << QStringList{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"} << int(Qt::Key_Space);
 }
 
 void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
 {
     QFETCH(QString, menu);
-    QFETCH(int, kind);
+    QFETCH(const QMetaObject *, windowClass);
     QFETCH(QStringList, order);
     QFETCH(int, key);
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());
     fixture.menuItem(menu)->trigger();
-    ChildWindow *screen = fixture.frame.child(ChildKind(kind));
+    ChildWindow *screen = fixture.frame.childOf(*windowClass);
     QVERIFY(screen);
     if (order.size() == 1)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // nothing else takes the focus
@@ -324,7 +331,173 @@ void KeyboardAccessTest::linksAreTabStopsAfterTheWindowsOwnControls()
     link->setFocus(Qt::TabFocusReason);
     QTest::keyClick(link, Qt::Key(key));
     QCOMPARE(fixture.platform.links.opened, QStringList{qobject_cast<QLabel *>(link)->text()});
-    QCOMPARE(fixture.frame.child(ChildKind(kind)), screen);
+    QCOMPARE(fixture.frame.childOf(*windowClass), screen);
+}
+
+// An option group is one Tab stop, entered at its chosen option (the first when none is
+// chosen); the arrows move round the group and choose, as a click does.
+void KeyboardAccessTest::optionGroupsAreOneTabStopAtTheChosenOption_data()
+{
+    QTest::addColumn<WindowMaker>("make");
+    QTest::addColumn<QString>("before"); // the Tab stop before the group
+    QTest::addColumn<QString>("after");  // and the one after it
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("chosen"); // at first; -1 for none
+    QTest::newRow("board") << windowMaker("board") << "Command8" << "Picture1(0)"
+                           << QStringList{"Option1", "Option2", "Option3"} << 0;
+    QTest::newRow("agreement") << windowMaker("agreement") << "Text1" << "Command1" << QStringList{"Option1", "Option2"}
+                               << -1;
+}
+
+void KeyboardAccessTest::optionGroupsAreOneTabStopAtTheChosenOption()
+{
+    QFETCH(WindowMaker, make);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QStringList, options);
+    QFETCH(int, chosen);
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> window = make(platform);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto at = [&](const QString &name) { return window->findChild<QWidget *>(name); };
+    auto option = [&](int i) { return window->findChild<QRadioButton *>(options[i]); };
+    auto focused = [] { return QApplication::focusWidget()->objectName(); };
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    auto checkedOne = [&] {
+        for (int i = 0; i < options.size(); ++i) {
+            if (option(i)->isChecked())
+                return i;
+        }
+        return -1;
+    };
+
+    at(before)->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), options[qMax(chosen, 0)]);
+    QCOMPARE(checkedOne(), chosen);
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), after);
+
+    // Down moves and chooses; at the group's end it goes round to the first.
+    at(before)->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab);
+    for (int step = 1; step <= options.size(); ++step) {
+        key(step % 2 ? Qt::Key_Down : Qt::Key_Right);
+        const int expected = (qMax(chosen, 0) + step) % options.size();
+        QCOMPARE(focused(), options[expected]);
+        QCOMPARE(checkedOne(), expected);
+    }
+    key(Qt::Key_Up);
+    const int last = checkedOne();
+    QCOMPARE(focused(), options[last]);
+
+    // Shift+Tab from the next stop comes back in at the chosen option, and leaves the group whole.
+    at(after)->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), options[last]);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), before);
+}
+
+// Whatever window, menu or box closes, the board gets its focus back on the control that
+// had it, even after Tab has gone round the board; the next arrow moves from there and
+// changes nothing else.
+void KeyboardAccessTest::theFocusComesBackWhereItWas_data()
+{
+    QTest::addColumn<int>("backTabs"); // from space 0 to the space the player is on
+    QTest::addColumn<int>("space");
+    QTest::addColumn<QString>("closing");
+    for (const QString &closing : {QStringLiteral("directions"), QStringLiteral("about box"), QStringLiteral("message box")}) {
+        QTest::addRow("space 0, %s", qPrintable(closing)) << 0 << 0 << closing;
+        QTest::addRow("space 71, %s", qPrintable(closing)) << 10 << 71 << closing;
+    }
+}
+
+void KeyboardAccessTest::theFocusComesBackWhereItWas()
+{
+    QFETCH(int, backTabs);
+    QFETCH(int, space);
+    QFETCH(QString, closing);
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.menuItem("Start")->trigger();
+    ChildWindow *board = fixture.frame.child<BoardWindow>();
+    QVERIFY(board);
+    auto spaceWidget = [&](int index) { return board->findChild<QWidget *>(QStringLiteral("Picture1(%1)").arg(index)); };
+    QTRY_COMPARE(QApplication::focusWidget(), spaceWidget(0));
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), k, modifiers); };
+    // Round the board once both ways, so that the last focus came by Tab.
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab);
+    for (int i = 0; i < backTabs; ++i)
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), spaceWidget(space));
+
+    if (closing == "directions") {
+        fixture.menuItem("Directions")->trigger();
+        QVERIFY(fixture.frame.child<DirectionsScreen>());
+        fixture.menuItem("Exit")->trigger();
+    } else if (closing == "about box") {
+        // Opened by the frame as a menu would: the board stays open under it.
+        fixture.frame.openAboutBox();
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == "cmdOK");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        fixture.frame.openBoard();
+    } else {
+        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok, &fixture.frame);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+        box.accept();
+        fixture.frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), spaceWidget(space));
+    QTest::qWait(50); // nothing later takes it elsewhere
+    QCOMPARE(QApplication::focusWidget(), spaceWidget(space));
+    key(Qt::Key_Down);
+    QCOMPARE(fixture.shared.playerCount(), 2);
+    QVERIFY(QApplication::focusWidget() != spaceWidget(space) || space == 71);
+    QVERIFY(QApplication::focusWidget()->objectName().startsWith("Picture1("));
+}
+
+// A shortcut presses its button at once, the focus staying where it is, and the press
+// shows for a moment afterwards; the button's description names the keys.
+void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("caption"); // after the press
+    QTest::newRow("Ctrl+G, Get a Stone") << "Command2" << (Qt::CTRL | Qt::Key_G).toCombined() << "Ctrl+G" << "Player:   GREEN";
+    QTest::newRow("Ctrl+N, Start Game") << "Command1" << (Qt::CTRL | Qt::Key_N).toCombined() << "Ctrl+N" << "Player:   GREEN";
+}
+
+void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, keys);
+    QFETCH(QString, caption);
+    BoardFixture fixture;
+    fixture.clock.time = "09:15:02"; // two draws: the second starts
+    fixture.random.draws = {0.1, 0.6};
+    QApplication::setActiveWindow(&fixture.board);
+    fixture.space(40)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.space(40));
+    auto *pressed = fixture.at<QPushButton>(button);
+
+    const QKeyCombination combination = QKeyCombination::fromCombined(key);
+    QTest::keyClick(fixture.space(40), combination.key(), combination.keyboardModifiers());
+    QCOMPARE(fixture.caption(), caption); // at once, no waiting
+    QVERIFY(pressed->isDown());
+    QTRY_VERIFY(!pressed->isDown());
+    QCOMPARE(QApplication::focusWidget(), fixture.space(40));
+    QVERIFY(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description).contains(keys));
 }
 
 QTEST_MAIN(KeyboardAccessTest)

@@ -30,7 +30,8 @@ QString nameOf(QObject *object)
 class Announcements : public QObject
 {
 public:
-    explicit Announcements(QWidget *board) : m_announcer(board->findChild<Announcer *>())
+    explicit Announcements(QWidget *window, Qt::FindChildOptions where = Qt::FindChildrenRecursively)
+        : m_announcer(window->findChild<Announcer *>(QString(), where))
     {
         if (m_announcer)
             m_announcer->installEventFilter(this);
@@ -66,6 +67,10 @@ private Q_SLOTS:
     void changesAreAnnouncedAsTheyHappen_data();
     void changesAreAnnouncedAsTheyHappen();
     void theCaptionIsSpokenWithOneBlank();
+    void theBoardTellsItsStateAndShape();
+    void windowsSayWhatTheyHoldAsTheyOpen();
+    void theWorkspaceAddsNothingToWhatIsSpoken();
+    void noActionReachesAWindowUnderAModalBox();
 };
 
 // A screen reader announces a window by its role and title: the agreement screen is a
@@ -123,14 +128,14 @@ void ScreenReaderTest::spacesAreButtonsThatPressAsAClickDoes()
 
     actions->doAction(QAccessibleActionInterface::pressAction());
     fixture.clickSpace(13);
-    QCOMPARE(nameOf(fixture.space(12)), "Space 12, row 0, column 4, red stone");
+    QCOMPARE(nameOf(fixture.space(12)), "Row 1, column 5, red stone");
     QVERIFY(!fixture.space(12)->picture().isNull());
     QCOMPARE(fixture.space(12)->picture(), fixture.space(13)->picture());
 
     // Again, after the turn passes: the space takes the stone of the turn, as a click does.
     fixture.press("Command2");
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(nameOf(fixture.space(12)), "Space 12, row 0, column 4, green stone");
+    QCOMPARE(nameOf(fixture.space(12)), "Row 1, column 5, green stone");
     QVERIFY(fixture.failures.isEmpty());
 }
 
@@ -175,9 +180,9 @@ void ScreenReaderTest::changesAreAnnouncedAsTheyHappen_data()
     QTest::addColumn<QString>("changed");
     QTest::addColumn<QString>("name");
     QTest::newRow("a placement") << "Picture1(12)" << "red stone" << "Picture1(12)"
-                                 << "Space 12, row 0, column 4, red stone";
+                                 << "Row 1, column 5, red stone";
     QTest::newRow("Get a Stone") << "Command2" << "Player: GREEN" << "Label1" << "Player: GREEN";
-    QTest::newRow("Start Game") << "Command1" << "Player: BLUE" << "Label1" << "Player: BLUE";
+    QTest::newRow("Start Game") << "Command1" << "New game, 4 players. Blue starts." << "Label1" << "Player: BLUE";
     QTest::newRow("Add") << "Command6" << "Wins for yellow: 2" << "Label5" << "Wins for yellow: 2";
     QTest::newRow("Reset Scores") << "Command8"
                                   << "Wins for red: 0, Wins for green: 0, Wins for yellow: 0, Wins for blue: 0"
@@ -212,6 +217,113 @@ void ScreenReaderTest::theCaptionIsSpokenWithOneBlank()
     BoardFixture fixture;
     QCOMPARE(fixture.caption(), "Player:   RED");
     QCOMPARE(nameOf(fixture.at("Label1")), "Player: RED");
+}
+
+// The board's description names its shape and the state of the game; each "Add" button's
+// description gives its colour's score, so tabbing through them reads the score pad.
+void ScreenReaderTest::theBoardTellsItsStateAndShape()
+{
+    BoardFixture fixture;
+    fixture.clock.time = "09:15:01";
+    fixture.random.draws = {0.5}; // of three: GREEN starts
+    auto description = [&](QObject *object) { return accessible(object)->text(QAccessible::Description); };
+    QCOMPARE(description(&fixture.board),
+             "The board: 72 spaces in an octagon round a hole. 2 players chosen. No game is running: press Start Game, or Ctrl+N.");
+    QCOMPARE(fixture.board.summary(), "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
+    fixture.at<QRadioButton>("Option2")->click();
+    QVERIFY(fixture.board.summary().startsWith("3 players chosen."));
+
+    fixture.press("Command1");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Green to play.");
+    fixture.press("Command2");
+    QCOMPARE(fixture.board.summary(), "A game of 3 players is running. Yellow to play.");
+    QVERIFY(description(&fixture.board).startsWith("The board: 72 spaces"));
+
+    fixture.press("Command5");
+    fixture.press("Command5");
+    const QStringList scores{description(fixture.at("Command4")), description(fixture.at("Command5")),
+                             description(fixture.at("Command6")), description(fixture.at("Command7"))};
+    QCOMPARE(scores, (QStringList{"Score for red: 0.", "Score for green: 2.", "Score for yellow: 0.", "Score for blue: 0."}));
+    fixture.press("Command8");
+    QCOMPARE(description(fixture.at("Command5")), "Score for green: 0.");
+}
+
+// Opening the board announces its state, opening the directions reads them; the other
+// windows' controls say all there is.
+void ScreenReaderTest::windowsSayWhatTheyHoldAsTheyOpen()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    Announcements announcements(&fixture.frame, Qt::FindDirectChildrenOnly);
+    fixture.menuItem("Start")->trigger();
+    QTRY_COMPARE(announcements.heard.size(), 1);
+    QCOMPARE(announcements.heard.last(), "2 players chosen. No game is running: press Start Game, or Ctrl+N.");
+    fixture.menuItem("Directions")->trigger();
+    QTRY_COMPARE(announcements.heard.size(), 2);
+    QVERIFY2(announcements.heard.last().startsWith("Zandrel is an ancient game which may be played by two to four players. The object"),
+             qPrintable(announcements.heard.last()));
+    fixture.menuItem("Exit")->trigger();
+    fixture.frame.openAboutBox();
+    QTest::qWait(20);
+    QCOMPARE(announcements.heard.size(), 2);
+}
+
+// The multiple-document area and the holders of its windows are nameless containers: a
+// screen reader names the control that takes the focus, not a "layered pane" or a frame
+// inside the frame.
+void ScreenReaderTest::theWorkspaceAddsNothingToWhatIsSpoken()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.menuItem("Start")->trigger();
+    for (QObject *container : {static_cast<QObject *>(fixture.frame.workspace()),
+                               static_cast<QObject *>(fixture.holderOf<BoardWindow>())}) {
+        QAccessibleInterface *face = accessible(container);
+        QCOMPARE(face->role(), QAccessible::Client);
+        QCOMPARE(face->text(QAccessible::Name), QString());
+        // The windows inside are still reached through it.
+        QVERIFY(face->childCount() > 0);
+    }
+}
+
+// While a modal box is open, a screen reader's action on a window below it does nothing;
+// once the box is closed, it acts again.
+void ScreenReaderTest::noActionReachesAWindowUnderAModalBox()
+{
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.menuItem("Start")->trigger();
+    ChildWindow *board = fixture.frame.child<BoardWindow>();
+    fixture.frame.openAboutBox();
+    ChildWindow *about = fixture.frame.child<AboutBox>();
+    QVERIFY(about);
+
+    auto press = [](QWidget *control) {
+        QAccessibleActionInterface *actions = accessible(control)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(actions->actionNames().constFirst());
+    };
+    auto *count = board->findChild<QRadioButton *>("Option3");
+    {
+        QMessageBox box(QMessageBox::NoIcon, "Zandrel", "A message", QMessageBox::Ok, &fixture.frame);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+        press(about->findChild<QWidget *>("cmdOK"));
+        press(count);
+        press(board->findChild<QWidget *>("Picture1(12)"));
+        press(box.findChild<QAbstractButton *>()); // the box's own button still acts
+        QTRY_VERIFY(box.isHidden());
+    }
+    QCOMPARE(fixture.frame.child<AboutBox>(), about);
+    QVERIFY(!count->isChecked());
+    QCOMPARE(nameOf(board->findChild<QWidget *>("Picture1(12)")), "Row 1, column 5, empty");
+
+    press(count);
+    QVERIFY(count->isChecked());
+    QCOMPARE(fixture.shared.playerCount(), 4);
+    press(about->findChild<QWidget *>("cmdOK"));
+    QVERIFY(!fixture.frame.child<AboutBox>());
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -4,11 +4,160 @@
 #include "appearance.h"
 #include "fonts.h"
 #include "directions_screen.h"
+#include "maker.h"
 
+#include <QAccessible>
+#include <QDir>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
+#include <map>
+#include <set>
 
+namespace {
+
+// The languages built into the program, as it finds them; English is the source itself.
+QStringList shippedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("zandrel_*.qm")})) {
+        const QString language = file.mid(8).chopped(3);
+        if (language != u"en")
+            languages << language;
+    }
+    return languages;
+}
+
+// A catalogue installed for as long as this lives; none for English.
+class InstalledCatalogue
+{
+public:
+    explicit InstalledCatalogue(const QString &file)
+        : m_loaded(file.endsWith(u"_en.qm") || m_translator.load(file))
+    {
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~InstalledCatalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded;
+};
+
+// The board plays a round of four, so that every player's caption is shown once; other
+// windows show what they show when made.
+QStringList misfitsOfEveryState(QWidget *window)
+{
+    QStringList misfits = textMisfits(window);
+    auto *four = window->findChild<QRadioButton *>(QStringLiteral("Option3"));
+    auto *nextPlayer = window->findChild<QAbstractButton *>(QStringLiteral("Command2"));
+    if (window->objectName() != u"Form1" || !four || !nextPlayer)
+        return misfits;
+    four->click();
+    for (int turn = 0; turn < 3; ++turn) {
+        nextPlayer->click();
+        misfits += textMisfits(window);
+    }
+    misfits.removeDuplicates();
+    return misfits;
+}
+
+// Every text a window shows or gives a screen reader, in a fixed order, each named by its
+// control.
+std::vector<std::pair<QString, QString>> textsOf(QWidget *window)
+{
+    std::vector<std::pair<QString, QString>> texts{{QStringLiteral("window title"), window->windowTitle()}};
+    const auto add = [&](const QObject *holder, const char *what, const QString &text) {
+        if (!text.isEmpty())
+            texts.emplace_back(holder->objectName() + QStringLiteral("'s ") + QLatin1String(what), text);
+    };
+    for (const QAction *action : window->findChildren<QAction *>())
+        add(action, "menu item", action->text());
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (auto *label = qobject_cast<const QLabel *>(control))
+            add(label, "text", label->text());
+        if (auto *button = qobject_cast<const QAbstractButton *>(control))
+            add(button, "text", button->text());
+        if (auto *frame = qobject_cast<const QGroupBox *>(control))
+            add(frame, "caption", frame->title());
+        add(control, "spoken name", control->accessibleName());
+        add(control, "spoken description", control->accessibleDescription());
+    }
+    return texts;
+}
+
+// Names and addresses stay as they are in every language: the program's and the maker's.
+bool isOnlyNames(QString text)
+{
+    // The longest first: a web address holds the maker's name.
+    for (const QString &name : {Maker::softwarePage(), Maker::homePage(), Maker::Company, Maker::Copyright, Maker::Name,
+                                Maker::Street, Maker::CityLine, Maker::Telephone, ApplicationTitle})
+        text.remove(name, Qt::CaseInsensitive);
+    return !text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+}
+
+// One message of a catalogue file.
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = true;
+};
+
+std::vector<Message> messagesOf(const QString &file, QString &error)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return {};
+    }
+    std::vector<Message> messages;
+    QXmlStreamReader reader(&in);
+    QString context;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"name")
+            context = reader.readElementText();
+        else if (reader.name() == u"message")
+            messages.push_back({context, {}, {}, true});
+        else if (reader.name() == u"source")
+            messages.back().source = reader.readElementText();
+        else if (reader.name() == u"translation") {
+            messages.back().finished = reader.attributes().value(QStringLiteral("type")).isEmpty();
+            messages.back().translation = reader.readElementText();
+        }
+    }
+    error = reader.hasError() ? reader.errorString() : QString();
+    return messages;
+}
+
+QStringList placeholdersOf(const QString &text)
+{
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The access letter a text marks with "&", lower-cased; none for "&&" or no marker.
+QString accessLetterOf(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("&([^&\\s])"));
+    const QRegularExpressionMatch match = marker.match(QString(text).remove(QStringLiteral("&&")));
+    return match.hasMatch() ? match.captured(1).toLower() : QString();
+}
+
+} // namespace
 
 class TextsTest : public QObject
 {
@@ -20,6 +169,10 @@ private Q_SLOTS:
     void layoutFontsResolveToMetricCompatibleOnes();
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
+    void everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data();
+    void everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters();
+    void thePseudoLanguageChangesEveryText_data();
+    void thePseudoLanguageChangesEveryText();
     void theDirectionsStandWithOneOneAndThreeBlankLines();
 };
 
@@ -43,19 +196,107 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
     QCOMPARE(resolved.pixelSize(), pixels);
 }
 
+// In English and in every language the program carries: a row for each window.
 void TextsTest::everyTextFitsItsBox_data()
 {
-    addEveryWindowRows();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<WindowMaker>("make");
+    const QStringList languages = QStringList{QStringLiteral("en")} + shippedLanguages();
+    QVERIFY(languages.size() > 1);
+    for (const QString &language : languages) {
+        for (const auto &[name, make] : everyWindow())
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(name)) << language << make;
+    }
 }
 
 void TextsTest::everyTextFitsItsBox()
 {
+    QFETCH(QString, language);
     QFETCH(WindowMaker, make);
+    const InstalledCatalogue catalogue(QStringLiteral(":/i18n/zandrel_%1.qm").arg(language));
+    QVERIFY(catalogue.loaded());
     FakeInfoPlatform platform;
     const std::unique_ptr<QWidget> window = make(platform);
     QVERIFY(!window->findChildren<QLabel *>().isEmpty());
-    const QStringList misfits = textMisfits(window.get());
+    const QStringList misfits = misfitsOfEveryState(window.get());
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; ")));
+}
+
+// A translator's catalogue as written: every text translated, every %1 kept, and each
+// window's access letters kept and told apart.
+void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("zandrel_*.ts")});
+    QVERIFY(files.size() > 1);
+    for (const QString &file : files) {
+        if (file != u"zandrel_en.ts")
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+}
+
+void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
+{
+    QFETCH(QString, file);
+    QString error;
+    const std::vector<Message> messages = messagesOf(file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!messages.empty());
+    QStringList faults;
+    std::map<QString, std::map<QString, QString>> lettersByContext; // context -> letter -> text
+    for (const Message &message : messages) {
+        const QString where = message.context + QStringLiteral(" \"") + message.source + u'"';
+        if (!message.finished || message.translation.isEmpty()) {
+            faults << where + QStringLiteral(" is not translated");
+            continue;
+        }
+        if (placeholdersOf(message.source) != placeholdersOf(message.translation))
+            faults << where + QStringLiteral(" keeps not its placeholders: \"%1\"").arg(message.translation);
+        const QString letter = accessLetterOf(message.translation);
+        if (!accessLetterOf(message.source).isEmpty() && letter.isEmpty())
+            faults << where + QStringLiteral(" lost its access letter: \"%1\"").arg(message.translation);
+        if (letter.isEmpty())
+            continue;
+        auto &letters = lettersByContext[message.context];
+        if (const auto taken = letters.find(letter); taken != letters.end())
+            faults << where + QStringLiteral(" takes the access letter %1 of \"%2\"").arg(letter, taken->second);
+        letters.emplace(letter, message.translation);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TextsTest::thePseudoLanguageChangesEveryText_data()
+{
+    addEveryWindowRows();
+}
+
+// Under the pseudo-language every text is longer and accented: one that a window shows
+// unchanged did not go through the catalogue. What no longer fits is printed for
+// translators, as the boxes with the least room to spare.
+void TextsTest::thePseudoLanguageChangesEveryText()
+{
+    QFETCH(WindowMaker, make);
+    FakeInfoPlatform platform;
+    const std::unique_ptr<QWidget> english = make(platform);
+    const auto englishTexts = textsOf(english.get());
+
+    const InstalledCatalogue pseudo(QStringLiteral(ZANDREL_PSEUDO_QM));
+    QVERIFY(pseudo.loaded());
+    FakeInfoPlatform pseudoPlatform;
+    const std::unique_ptr<QWidget> window = make(pseudoPlatform);
+    const auto pseudoTexts = textsOf(window.get());
+    QCOMPARE(pseudoTexts.size(), englishTexts.size());
+
+    QStringList unchanged;
+    for (std::size_t i = 0; i < englishTexts.size(); ++i) {
+        const auto &[control, text] = pseudoTexts[i];
+        if (text == englishTexts[i].second && !isOnlyNames(text))
+            unchanged << QStringLiteral("%1 \"%2\"").arg(control, text);
+    }
+    QVERIFY2(unchanged.isEmpty(), qPrintable(QStringLiteral("not through the catalogue: ") + unchanged.join(u"; ")));
+    for (const QString &misfit : textMisfits(window.get()))
+        qInfo("tight box: %s", qPrintable(misfit));
 }
 
 void TextsTest::theDirectionsStandWithOneOneAndThreeBlankLines()

@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "controls.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -17,8 +19,7 @@ QAccessibleInterface *makeNotification(const QString &className, QObject *object
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(&makeNotification), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&makeNotification>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);

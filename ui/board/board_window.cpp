@@ -34,6 +34,27 @@ OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text
     return option;
 }
 
+// Whose turn it is, over the board: a whole phrase for each colour, so that each language
+// can put it its own way. The blanks place the colour on the screen.
+QString captionOf(PlayerColour colour)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   RED");
+    case PlayerColour::Green:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   GREEN");
+    case PlayerColour::Yellow:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   YELLOW");
+    case PlayerColour::Blue:
+        //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
+        return BoardWindow::tr("Player:   BLUE");
+    }
+    return {};
+}
+
 // The colour's word as a screen reader says it.
 QString colourWord(PlayerColour colour)
 {
@@ -50,10 +71,92 @@ QString colourWord(PlayerColour colour)
     return {};
 }
 
-// What a space holds, as a screen reader says it.
+// What a space holds, as a screen reader hears it after a placement. Each colour is a
+// whole phrase of its own, so that every language can decline it.
 QString contentWord(const std::optional<Stone> &stone)
 {
-    return stone ? BoardWindow::tr("%1 stone").arg(colourWord(stone->colour)) : BoardWindow::tr("empty");
+    if (!stone)
+        return BoardWindow::tr("empty");
+    switch (stone->colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("red stone");
+    case PlayerColour::Green:
+        return BoardWindow::tr("green stone");
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("yellow stone");
+    case PlayerColour::Blue:
+        return BoardWindow::tr("blue stone");
+    }
+    return {};
+}
+
+// A space as a screen reader names it: where it stands on the board, counted from 1 at
+// the top left, and what it holds.
+QString spaceName(Cell cell, const std::optional<Stone> &stone)
+{
+    const int row = cell.row + 1;
+    const int column = cell.column + 1;
+    if (!stone)
+        return BoardWindow::tr("Row %1, column %2, empty").arg(row).arg(column);
+    switch (stone->colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("Row %1, column %2, red stone").arg(row).arg(column);
+    case PlayerColour::Green:
+        return BoardWindow::tr("Row %1, column %2, green stone").arg(row).arg(column);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("Row %1, column %2, yellow stone").arg(row).arg(column);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("Row %1, column %2, blue stone").arg(row).arg(column);
+    }
+    return {};
+}
+
+// An "Add" button's description: that colour's score as the pad shows it.
+QString scoreSentence(PlayerColour colour, const QString &count)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("Score for red: %1.").arg(count);
+    case PlayerColour::Green:
+        return BoardWindow::tr("Score for green: %1.").arg(count);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("Score for yellow: %1.").arg(count);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("Score for blue: %1.").arg(count);
+    }
+    return {};
+}
+
+// What "Start Game" announces: a new game, how many play and who starts.
+QString newGameSentence(PlayerColour first, int players)
+{
+    switch (first) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("New game, %n players. Red starts.", nullptr, players);
+    case PlayerColour::Green:
+        return BoardWindow::tr("New game, %n players. Green starts.", nullptr, players);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("New game, %n players. Yellow starts.", nullptr, players);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("New game, %n players. Blue starts.", nullptr, players);
+    }
+    return {};
+}
+
+// Whose turn it is in a running game.
+QString turnSentence(PlayerColour colour, int players)
+{
+    switch (colour) {
+    case PlayerColour::Red:
+        return BoardWindow::tr("A game of %n players is running. Red to play.", nullptr, players);
+    case PlayerColour::Green:
+        return BoardWindow::tr("A game of %n players is running. Green to play.", nullptr, players);
+    case PlayerColour::Yellow:
+        return BoardWindow::tr("A game of %n players is running. Yellow to play.", nullptr, players);
+    case PlayerColour::Blue:
+        return BoardWindow::tr("A game of %n players is running. Blue to play.", nullptr, players);
+    }
+    return {};
 }
 
 } // namespace
@@ -61,13 +164,17 @@ QString contentWord(const std::optional<Stone> &stone)
 BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services)
+    , m_shared(services.shared)
     , m_stones(stones)
     , m_currentStoneImage(storedRedStone())
+    //: Menu item of the board window; the menu bar gives it room
     , m_directionsAction(new QAction(tr("Directions"), this))
+    //: Menu item of the board window: closes the board; the menu bar gives it room
     , m_exitAction(new QAction(tr("Exit"), this))
     , m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("Form1"));
+    //: Title of the board window; no fixed width
     setWindowTitle(tr("Playing Board"));
     paintBackground(this, Colours::BoardBackground);
     buildControls();
@@ -77,8 +184,8 @@ BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stone
 
     m_directionsAction->setObjectName(QStringLiteral("mnuDir"));
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_directionsAction, &QAction::triggered, this, [this] { Q_EMIT openRequested(ChildKind::Directions); });
-    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
+    connect(m_directionsAction, &QAction::triggered, this, &BoardWindow::directionsRequested);
+    connect(m_exitAction, &QAction::triggered, this, &BoardWindow::exitRequested);
 }
 
 // Controls are made from the bottom of the stacking order up: labels and lines under
@@ -95,7 +202,8 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), QString::fromStdString(m_turns.caption()), title});
+    m_playerCaption = placeLabel(this, {"Label1", Twips::rect(720, 360, 2655, 375), captionOf(m_turns.currentStone().colour), title});
+    //: Name of the game on the board: label, 145 x 25 px, 18 px bold
     m_boardTitle = placeLabel(this, {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
                                Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -103,10 +211,13 @@ void BoardWindow::buildLabelsAndFrames()
     m_outline = new BoardOutline(this);
     m_outline->setGeometry(rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
+    //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
     m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
 
+    //: Frame caption of the score pad: 233 px wide frame, 11 px
     m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535), Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
+    //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
     placeLabel(m_scoreGroup, {"Label2", Twips::rect(240, 240, 3015, 375), tr("Red        Green          Yellow        Blue"), font()});
     const std::array<QRect, PlayerColourCount> counterPlaces{
         Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
@@ -133,16 +244,24 @@ void BoardWindow::buildSpaces()
 
 void BoardWindow::buildTurnControls()
 {
+    //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
     m_startGameButton = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
+    // stays where it is.
+    m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         const PlayerColour first = m_turns.drawFirstPlayer();
         if (!loadStoneOf(first))
             return;
         m_turns.startGame(first);
+        m_gameRunning = true;
         showStone();
         showBoard();
-        m_announcer->announce(m_playerCaption->accessibleName());
+        showState();
+        m_announcer->announce(newGameSentence(first, m_shared.playerCount()));
     });
+    //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
     m_getStoneButton = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
@@ -156,6 +275,7 @@ void BoardWindow::buildTurnControls()
             return;
         m_turns.nextPlayer(next);
         showStone();
+        showState();
         m_announcer->announce(m_playerCaption->accessibleName());
     });
 
@@ -171,6 +291,7 @@ void BoardWindow::buildScoreButtons()
     const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6", "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
+        //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
         m_addButtons[i] = placeButton(this, addNames[i], tr("Add"), Twips::rect(addLefts[i], 1560, 615, 375));
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(tr("Add a win for %1").arg(colourWord(colour)));
@@ -180,6 +301,7 @@ void BoardWindow::buildScoreButtons()
             m_announcer->announce(m_counters[i]->accessibleName());
         });
     }
+    //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
     m_resetScoresButton = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
@@ -193,9 +315,13 @@ void BoardWindow::buildScoreButtons()
 
 void BoardWindow::buildPlayerCountOptions()
 {
+    //: Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px
     m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    //: Option: two players, 11 px; keep the digit
     m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    //: Option: three players, 11 px; keep the digit
     m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    //: Option: four players, 11 px; keep the digit
     m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
     m_twoPlayersOption->setChecked(true);
     for (OptionButton *option : {m_twoPlayersOption, m_threePlayersOption, m_fourPlayersOption})
@@ -203,8 +329,10 @@ void BoardWindow::buildPlayerCountOptions()
     const std::array<std::pair<OptionButton *, int>, 3> counts{{{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
     for (const auto &[option, count] : counts) {
         connect(option, &QRadioButton::toggled, this, [this, count = count](bool chosen) {
-            if (chosen)
+            if (chosen) {
                 m_turns.setPlayerCount(count);
+                showState();
+            }
         });
     }
 }
@@ -226,7 +354,21 @@ void BoardWindow::load()
     showStone();
     showBoard();
     showScores();
+    showState();
     m_spaces[0]->setFocus();
+}
+
+QString BoardWindow::summary() const
+{
+    return m_state;
+}
+
+void BoardWindow::showState()
+{
+    const int players = m_shared.playerCount();
+    m_state = m_gameRunning ? turnSentence(m_turns.currentStone().colour, players)
+                            : tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr, players);
+    setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.") + QLatin1Char(' ') + m_state);
 }
 
 void BoardWindow::clickSpace(int index)
@@ -265,7 +407,7 @@ bool BoardWindow::loadStoneOf(PlayerColour colour)
 void BoardWindow::showStone()
 {
     const Stone &stone = m_turns.currentStone();
-    const QString caption = QString::fromStdString(m_turns.caption());
+    const QString caption = captionOf(stone.colour);
     m_playerCaption->setText(caption);
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
@@ -286,8 +428,7 @@ void BoardWindow::showSpace(int index)
     space->setBackground(BoardGrid::EmptySpaceColour);
     space->setPicture(stone ? m_spaceImages[index] : QImage());
     const Cell cell = cellOf(index);
-    space->setAccessibleName(
-        tr("Space %1, row %2, column %3, %4").arg(index).arg(cell.row).arg(cell.column).arg(contentWord(stone)));
+    space->setAccessibleName(spaceName(cell, stone));
 }
 
 void BoardWindow::showScores()
@@ -297,5 +438,7 @@ void BoardWindow::showScores()
         const QString count = QString::fromStdString(m_scores.counter(colour));
         m_counters[i]->setText(count);
         m_counters[i]->setAccessibleName(tr("Wins for %1: %2").arg(colourWord(colour), count));
+        // Tabbing through the "Add" buttons reads the score pad.
+        m_addButtons[i]->setAccessibleDescription(scoreSentence(colour, count));
     }
 }

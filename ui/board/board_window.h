@@ -32,6 +32,16 @@ public:
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
+    // How many play, and whether a game is running and whose turn it is.
+    QString summary() const override;
+
+Q_SIGNALS:
+    void directionsRequested();
+    // Its own "Exit".
+    void exitRequested();
+    // A stone picture could not be loaded and the board left itself as it was; the frame
+    // tells the user, and the run goes on.
+    void failed(const QString &message);
 
 private:
     void buildControls();
@@ -54,15 +64,21 @@ private:
     void showBoard();
     void showSpace(int index);
     void showScores();
+    // The state a screen reader is told: the board's description and its summary.
+    void showState();
 
     Board m_board;
     ScorePad m_scores;
     Turns m_turns;
+    const TurnState &m_shared;
     const StoneLoader &m_stones;
     // The pictures of the current stone and of the stone on each space, as each was loaded:
     // a stone file changed meanwhile does not change the stones already down.
     QImage m_currentStoneImage;
     std::array<QImage, SpaceCount> m_spaceImages;
+    // From the first "Start Game" on; the window opens with none.
+    bool m_gameRunning = false;
+    QString m_state;
 
     QGroupBox *m_playerCountGroup;
     OptionButton *m_twoPlayersOption;

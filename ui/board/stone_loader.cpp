@@ -4,6 +4,7 @@
 
 QString StoneLoader::cannotLoad(const QString &file, const QString &reason)
 {
+    //: Message box text (wraps, no fixed width): %1 is the file name, %2 the reason
     return tr("Cannot load the stone picture \"%1\": %2.").arg(file, reason);
 }
 

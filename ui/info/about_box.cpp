@@ -1,6 +1,5 @@
 #include "about_box.h"
 
-#include "app_title.h"
 #include "colours.h"
 #include "controls.h"
 #include "link_label.h"
@@ -8,7 +7,6 @@
 #include "picture_box.h"
 #include "system_info_tool.h"
 #include "twips.h"
-#include "version_text.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -73,8 +71,11 @@ void AboutBox::buildControls()
     m_link->setGeometry(Twips::rect(1560, 2400, 3135, 255));
     connect(m_link, &LinkLabel::clicked, this, [this] { m_services.links.openLink(m_link->text()); });
 
+    //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
     m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."), Twips::rect(4260, 3315, 1452, 345), true);
+    m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
+    //: Button of the About box, 98 x 23 px, 11 px: closes the box
     m_okButton = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
@@ -92,13 +93,15 @@ void AboutBox::buildControls()
 
 void AboutBox::load()
 {
-    Q_EMIT closeOtherRequested(ChildKind::Welcome);
+    Q_EMIT welcomeScreenCloseRequested();
     m_versionLabel->setText(versionText());
     m_titleLabel->setText(ApplicationTitle);
+    //: Title of the About box, %1 the program name; no fixed width
     setWindowTitle(tr("About %1").arg(ApplicationTitle));
     const QString crlf = QStringLiteral("\r\n");
     m_descriptionLabel->setText(Maker::Copyright + crlf + crlf + Maker::Company.toUpper() + crlf + Maker::Street + crlf
                             + Maker::CityLine);
+    //: Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name
     m_disclaimerLabel->setText(tr("%1 is freeware: you may copy it and give it to others free of charge, "
                               "but you may not sell it.")
                                .arg(ApplicationTitle));
@@ -133,11 +136,12 @@ void AboutBox::startSystemInfo()
 {
     const QString tool = findSystemInfoTool();
     if (tool.isEmpty() || !m_services.processes.start(tool))
+        //: Message box text, wraps, no fixed width
         m_hooks.showMessage(tr("System Information Is Unavailable At This Time"));
 }
 
 void AboutBox::okClicked()
 {
-    Q_EMIT closeRequested();
-    Q_EMIT openRequested(ChildKind::Welcome);
+    Q_EMIT exitRequested();
+    Q_EMIT welcomeScreenRequested();
 }

@@ -23,6 +23,13 @@ public:
     bool opensMaximised() const override { return false; }
     QSize sizeHint() const override;
 
+Q_SIGNALS:
+    // The box shows over the frame's empty workspace, without the welcome screen.
+    void welcomeScreenCloseRequested();
+    // "OK": the box goes and the welcome screen comes back.
+    void exitRequested();
+    void welcomeScreenRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     // Enter presses the focused button, or "OK" when no button has the focus; Esc presses "OK".

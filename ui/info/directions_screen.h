@@ -14,6 +14,12 @@ public:
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_exitAction}; }
+    // The directions themselves, read as the screen opens: nothing on it takes the focus.
+    QString summary() const override;
+
+Q_SIGNALS:
+    // Its own "Exit".
+    void exitRequested();
 
 private:
     QLabel *m_directionsText;

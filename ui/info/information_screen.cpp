@@ -12,19 +12,25 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     : ChildWindow(parent)
     , m_links(links)
     , m_link(new LinkLabel(this))
+    //: Menu item of the information window: closes it; the menu bar gives it room
     , m_exitAction(new QAction(tr("Exit"), this))
 {
     setObjectName(QStringLiteral("frmhelp"));
+    //: Title of the general information window; no fixed width
     setWindowTitle(tr("Help 1 -- General Information"));
     paintBackground(this, Colours::White);
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
     const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic);
     placeLabel(this, {"Label1", Twips::rect(720, 360, 7455, 255),
+                      //: Label, 497 x 17 px, 16 px bold, one line
                       tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
+    //: Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below
     placeLabel(this, {"Label3", Twips::rect(720, 1200, 4215, 375), tr("2. Other software is available at:  "), font()});
+    //: Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name
     placeLabel(this, {"Label4", Twips::rect(720, 1800, 8055, 375), tr("3. This program was designed by %1").arg(Maker::Name),
                       font()});
+    //: Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below
     placeLabel(this, {"Label5", Twips::rect(720, 2400, 5415, 255), tr("4. Direct all questions to:"), font()});
     placeLabel(this, {"Label6", Twips::rect(3360, 3480, 4215, 255), Maker::Name, contact});
     placeLabel(this, {"Label7", Twips::rect(3360, 3840, 3015, 495), Maker::Street, contact});
@@ -36,7 +42,7 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     connect(m_link, &LinkLabel::clicked, this, [this] { m_links.openLink(m_link->text()); });
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
-    connect(m_exitAction, &QAction::triggered, this, &ChildWindow::closeRequested);
+    connect(m_exitAction, &QAction::triggered, this, &InformationScreen::exitRequested);
 }
 
 void InformationScreen::load()

@@ -17,6 +17,10 @@ public:
     void load() override;
     QList<QAction *> menuActions() const override { return {m_exitAction}; }
 
+Q_SIGNALS:
+    // Its own "Exit".
+    void exitRequested();
+
 private:
     LinkOpener &m_links;
     LinkLabel *m_link;

@@ -18,20 +18,24 @@ AgreementWindow::AgreementWindow(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAgree"));
+    //: Title of the licence window; no fixed width
     setWindowTitle(tr("License"));
     resize(Twips::size(9420, 8490));
 
+    //: Heading label of the licence window, 257 x 33 px, 16 px bold, one line
     m_titleLabel = placeLabel(this, {"Label1", Twips::rect(2400, 240, 3855, 495), tr("Software License Agreement"),
                                Fonts::msSansSerif(12, Fonts::Bold)});
     // The band starts left of the window's edge and runs past its right edge; the blanks
     // bring its words into view.
     m_noticeBand = placeLabel(this, {"Label2", Twips::rect(-1200, 720, 11895, 375),
+                               //: Band across the licence window, 13 px bold, one line: 548 px of it show after the blanks
                                QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
                                Fonts::msSansSerif(9.75, Fonts::Bold)});
     paintBackground(m_noticeBand, Colours::CaptionText);
 
     m_agreementText = new QPlainTextEdit(this);
     m_agreementText->setObjectName(QStringLiteral("Text1"));
+    //: Screen reader name of the licence text box; not shown
     m_agreementText->setAccessibleName(tr("License Agreement"));
     m_agreementText->setGeometry(Twips::rect(1320, 1440, 7095, 4695));
     m_agreementText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,11 +47,15 @@ AgreementWindow::AgreementWindow(QWidget *parent)
     textPalette.setColor(QPalette::Base, QColor(Colours::White));
     m_agreementText->setPalette(textPalette);
 
+    //: Option, 177 x 17 px, 11 px: the text may use 164 px
     m_acceptOption = placeOption(this, "Option1", tr("I accept terms of the  License."), Twips::rect(3480, 6360, 2655, 255));
+    //: Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation
     m_declineOption = placeOption(this, "Option2", tr("I do not accept terms of the  License."),
                          Twips::rect(3480, 6720, 3255, 255));
     // No default button: Enter belongs to the text box.
+    //: Button, 121 x 41 px, 11 px: goes on with the answer chosen
     m_nextButton = placeButton(this, "Command1", tr("Next >"), Twips::rect(2640, 7200, 1815, 615));
+    //: Button, 105 x 41 px, 11 px: ends the program without an answer
     m_cancelButton = placeButton(this, "Command2", tr("Cancel"), Twips::rect(4920, 7200, 1575, 615));
 
     setTabOrder(m_agreementText, m_acceptOption);

@@ -1,6 +1,6 @@
 #include "display_failure.h"
 
-#include "app_title.h"
+#include "maker.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,13 +1,16 @@
 #include "main_frame.h"
 
-#include "app_title.h"
+#include "about_box.h"
+#include "announcer.h"
+#include "board_window.h"
 #include "child_sub_window.h"
 #include "colours.h"
-#include "board_window.h"
-#include "about_box.h"
-#include "information_screen.h"
-#include "welcome_screen.h"
 #include "directions_screen.h"
+#include "focus_keeper.h"
+#include "information_screen.h"
+#include "maker.h"
+#include "welcome_screen.h"
+#include "workspace_accessible.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,12 +19,15 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 MainFrame::MainFrame(FrameServices services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(std::move(services))
     , m_area(new QMdiArea(this))
+    , m_announcer(new Announcer(this))
 {
+    WorkspaceAccessible::install();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(ApplicationTitle);
     m_area->setObjectName(QStringLiteral("workspace"));
@@ -33,6 +39,8 @@ MainFrame::MainFrame(FrameServices services, QWidget *parent)
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
+    // Closing a window, the menu or a message box gives the focus back where it was.
+    new FocusKeeper(m_area);
 
     // Plain items straight in the menu bar, acting when clicked, with no access letters.
     auto item = [this](const char *name, const QString &text, auto handler) {
@@ -41,9 +49,13 @@ MainFrame::MainFrame(FrameServices services, QWidget *parent)
         connect(action, &QAction::triggered, this, handler);
         m_frameMenu.append(action);
     };
-    item("mnuHelp", tr("Help"), [this] { open(ChildKind::GeneralInformation); });
-    item("mnuStart", tr("Start"), [this] { open(ChildKind::Board); });
-    item("mnuabout", tr("About"), [this] { open(ChildKind::About); });
+    //: Menu item of the main window: opens the general information; the menu bar gives it room
+    item("mnuHelp", tr("Help"), &MainFrame::openInformation);
+    //: Menu item of the main window: opens the board; the menu bar gives it room
+    item("mnuStart", tr("Start"), &MainFrame::openBoard);
+    //: Menu item of the main window: opens the About box; the menu bar gives it room
+    item("mnuabout", tr("About"), &MainFrame::openAboutBox);
+    //: Menu item of the main window: ends the program; the menu bar gives it room
     item("mnuExit", tr("Exit"), [this] { m_services.hooks.endProgram(0); });
     menuBar()->addActions(m_frameMenu);
     // F10 reaches the menu bar as Alt does, on Windows as on GNOME; a second F10 leaves it.
@@ -62,24 +74,75 @@ MainFrame::~MainFrame()
 
 void MainFrame::load()
 {
-    open(ChildKind::Welcome);
+    openWelcomeScreen();
     showMaximized();
 }
 
-ChildWindow *MainFrame::open(ChildKind kind)
+template <class Window, class Make>
+Window *MainFrame::open(Make make)
 {
-    if (ChildWindow *existing = child(kind)) {
-        m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(existing->parentWidget()));
+    if (Window *existing = child<Window>()) {
+        bringForward(existing);
         return existing;
     }
-    ChildWindow *window = make(kind);
-    if (!window)
-        return nullptr;
-    m_children[kind] = window;
-    connect(window, &ChildWindow::openRequested, this, &MainFrame::open);
-    connect(window, &ChildWindow::closeRequested, this, [this, kind] { close(kind); });
-    connect(window, &ChildWindow::closeOtherRequested, this, &MainFrame::close);
-    connect(window, &ChildWindow::failed, this, [this](const QString &message) { m_services.hooks.showError(message); });
+    Window *window = make();
+    adopt(window);
+    return window;
+}
+
+WelcomeScreen *MainFrame::openWelcomeScreen()
+{
+    return open<WelcomeScreen>([] { return new WelcomeScreen; });
+}
+
+BoardWindow *MainFrame::openBoard()
+{
+    return open<BoardWindow>([this] {
+        auto *board = new BoardWindow(m_services.board, m_services.stones);
+        connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
+        connect(board, &BoardWindow::exitRequested, this, &MainFrame::close<BoardWindow>);
+        connect(board, &BoardWindow::failed, this, [this](const QString &message) { m_services.hooks.showError(message); });
+        return board;
+    });
+}
+
+DirectionsScreen *MainFrame::openDirections()
+{
+    return open<DirectionsScreen>([this] {
+        auto *directions = new DirectionsScreen;
+        connect(directions, &DirectionsScreen::exitRequested, this, &MainFrame::close<DirectionsScreen>);
+        return directions;
+    });
+}
+
+InformationScreen *MainFrame::openInformation()
+{
+    return open<InformationScreen>([this] {
+        auto *information = new InformationScreen(m_services.info.links);
+        connect(information, &InformationScreen::exitRequested, this, &MainFrame::close<InformationScreen>);
+        return information;
+    });
+}
+
+AboutBox *MainFrame::openAboutBox()
+{
+    return open<AboutBox>([this] {
+        auto *about = new AboutBox(m_services.hooks, m_services.info);
+        connect(about, &AboutBox::welcomeScreenCloseRequested, this, &MainFrame::close<WelcomeScreen>);
+        connect(about, &AboutBox::exitRequested, this, &MainFrame::close<AboutBox>);
+        connect(about, &AboutBox::welcomeScreenRequested, this, &MainFrame::openWelcomeScreen);
+        return about;
+    });
+}
+
+void MainFrame::bringForward(ChildWindow *window)
+{
+    m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+}
+
+void MainFrame::adopt(ChildWindow *window)
+{
+    m_children[window->metaObject()] = window;
     window->load();
 
     auto *holder = new ChildSubWindow(window);
@@ -96,23 +159,26 @@ ChildWindow *MainFrame::open(ChildKind kind)
     }
     m_area->setActiveSubWindow(holder);
     showMenuOf(m_area->currentSubWindow());
-    return window;
+    // Told after the control that takes the focus, once the window shows.
+    QTimer::singleShot(0, m_announcer, [this, window = QPointer<ChildWindow>(window)] {
+        if (window && !window->summary().isEmpty())
+            m_announcer->announce(window->summary());
+    });
 }
 
-void MainFrame::close(ChildKind kind)
+void MainFrame::closeChild(ChildWindow *window)
 {
-    ChildWindow *window = child(kind);
     if (!window)
         return;
     // Forgotten at once, so an open in the same pass makes a fresh window.
-    m_children.erase(kind);
+    m_children.erase(window->metaObject());
     if (auto *holder = qobject_cast<ChildSubWindow *>(window->parentWidget()))
         holder->closeForGood();
 }
 
-ChildWindow *MainFrame::child(ChildKind kind) const
+ChildWindow *MainFrame::childOf(const QMetaObject &windowClass) const
 {
-    const auto found = m_children.find(kind);
+    const auto found = m_children.find(&windowClass);
     return found == m_children.end() ? nullptr : found->second.data();
 }
 
@@ -134,23 +200,6 @@ void MainFrame::toggleMenuKeyboard()
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     for (QKeyEvent *event : {&query, &down, &up})
         QCoreApplication::sendEvent(target, event);
-}
-
-ChildWindow *MainFrame::make(ChildKind kind)
-{
-    switch (kind) {
-    case ChildKind::Welcome:
-        return new WelcomeScreen;
-    case ChildKind::Board:
-        return new BoardWindow(m_services.board, m_services.stones);
-    case ChildKind::Directions:
-        return new DirectionsScreen;
-    case ChildKind::GeneralInformation:
-        return new InformationScreen(m_services.info.links);
-    case ChildKind::About:
-        return new AboutBox(m_services.hooks, m_services.info);
-    }
-    return nullptr;
 }
 
 void MainFrame::showMenuOf(QMdiSubWindow *active)

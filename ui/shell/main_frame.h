@@ -1,16 +1,21 @@
 #pragma once
 
+#include "about_box.h"
 #include "board_services.h"
-#include "child_window.h"
+#include "board_window.h"
+#include "directions_screen.h"
 #include "info_services.h"
+#include "information_screen.h"
 #include "program_hooks.h"
 #include "stone_loader.h"
+#include "welcome_screen.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <map>
 
+class Announcer;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -37,12 +42,28 @@ public:
     // Sets the application title and opens the welcome screen, which shows the frame.
     void load();
 
-    // Creates the window unless it exists, and brings it forward; an open one stays as it is.
-    ChildWindow *open(ChildKind kind);
+    // Each creates its window unless it exists, and brings it forward; an open one stays
+    // as it is.
+    WelcomeScreen *openWelcomeScreen();
+    BoardWindow *openBoard();
+    DirectionsScreen *openDirections();
+    InformationScreen *openInformation();
+    AboutBox *openAboutBox();
+
+    // The open window of that class, or null.
+    template <class Window>
+    Window *child() const
+    {
+        return static_cast<Window *>(childOf(Window::staticMetaObject));
+    }
+    ChildWindow *childOf(const QMetaObject &windowClass) const;
+
     // Destroys the window; what it held is gone.
-    void close(ChildKind kind);
-    // The open window of that kind, or null.
-    ChildWindow *child(ChildKind kind) const;
+    template <class Window>
+    void close()
+    {
+        closeChild(child<Window>());
+    }
 
     QMdiArea *workspace() const { return m_area; }
 
@@ -50,7 +71,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    ChildWindow *make(ChildKind kind);
+    // The open window of that class, brought forward, or else a new one from make (which
+    // connects the new window's requests), loaded and shown.
+    template <class Window, class Make>
+    Window *open(Make make);
+    void bringForward(ChildWindow *window);
+    void adopt(ChildWindow *window);
+    void closeChild(ChildWindow *window);
     void showMenuOf(QMdiSubWindow *active);
     // Puts the keyboard on the menu bar's first item, or takes it back, as Alt does.
     void toggleMenuKeyboard();
@@ -58,5 +85,7 @@ private:
     FrameServices m_services;
     QMdiArea *m_area;
     QList<QAction *> m_frameMenu;
-    std::map<ChildKind, QPointer<ChildWindow>> m_children;
+    std::map<const QMetaObject *, QPointer<ChildWindow>> m_children;
+    // Tells a screen reader what a window holds as it opens.
+    Announcer *m_announcer;
 };

@@ -9,26 +9,40 @@ namespace {
 
 using Folder = OwnFiles::Folder;
 
-const QString AnswerFile = QStringLiteral("agree.dat");
 const QString LicenseFile = QStringLiteral("license.txt");
 
 QString cannotRead(const QString &name, const QString &reason)
 {
+    //: Message box text (wraps, no fixed width): %1 the file name, %2 the reason
     return QCoreApplication::translate("StartUp", "Cannot read \"%1\": %2.").arg(name, reason);
 }
 
 QString cannotSave(const QString &name, const QString &reason)
 {
+    //: Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons
     return QCoreApplication::translate("StartUp", "Cannot save your answer in \"%1\": %2.").arg(name, reason);
 }
 
 } // namespace
 
-StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame)
+StartUp::StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame, QString language)
     : m_files(files)
     , m_hooks(std::move(hooks))
     , m_openFrame(std::move(openFrame))
+    , m_language(std::move(language))
 {
+}
+
+QString StartUp::licenseFile() const
+{
+    if (m_language.isEmpty())
+        return LicenseFile;
+    for (const QString &language : {m_language, m_language.section(u'_', 0, 0)}) {
+        const QString translated = QStringLiteral("license_%1.txt").arg(language);
+        if (m_files.exists(Folder::Program, translated))
+            return translated;
+    }
+    return LicenseFile;
 }
 
 StartUp::~StartUp()
@@ -54,7 +68,9 @@ void StartUp::run()
         return m_hooks.fail(cannotRead(answerName, answer.message()));
     const std::optional<QString> field = AgreementFiles::firstField(answer->bytes);
     if (!field) {
+        //: Reason in a message box, after "Cannot read ...: "; no fixed width
         const QString reason = answer->whole ? tr("the file holds nothing to read")
+                                             //: Reason in a message box, after "Cannot read ...: "; no fixed width
                                             : tr("its first %1 bytes hold nothing to read").arg(AgreementLimits::AnswerBytesRead);
         return m_hooks.fail(cannotRead(answerName, reason));
     }
@@ -62,11 +78,13 @@ void StartUp::run()
         return m_openFrame();
 
     // The agreement is shown whole or not at all: a text cut short is not the one agreed to.
-    const QString licenseName = m_files.nameOf(Folder::Program, LicenseFile);
-    const Result<OwnFiles::Contents> license = m_files.read(Folder::Program, LicenseFile, AgreementLimits::MaxLicenseBytes);
+    const QString licenseFileName = licenseFile();
+    const QString licenseName = m_files.nameOf(Folder::Program, licenseFileName);
+    const Result<OwnFiles::Contents> license = m_files.read(Folder::Program, licenseFileName, AgreementLimits::MaxLicenseBytes);
     if (!license)
         return m_hooks.fail(cannotRead(licenseName, license.message()));
     if (!license->whole) {
+        //: Reason in a message box, after "Cannot read ...: "; no fixed width
         return m_hooks.fail(cannotRead(licenseName, tr("it is larger than %1 bytes, the most an agreement text may be")
                                                         .arg(AgreementLimits::MaxLicenseBytes)));
     }

@@ -2,20 +2,22 @@
 
 #include "folder_places.h"
 #include "readable_path.h"
+#include "system_reason.h"
 
 #include <QCoreApplication>
-
-#include <cstring>
 
 Result<FolderFiles> filesOfThisProgram()
 {
     const Result<QByteArray> folder = programFolder();
-    if (!folder)
+    if (!folder) {
+        //: Message box text (wraps, no fixed width): %1 the reason
         return Failure{QCoreApplication::translate("SystemServices", "Cannot find the program's own folder: %1.").arg(folder.message())};
+    }
     OpenFolder program = OpenFolder::open(folder.value());
     if (!program.isOpen()) {
+        //: Message box text (wraps, no fixed width): %1 the folder, %2 the reason
         return Failure{QCoreApplication::translate("SystemServices", "Cannot open the program's folder \"%1\": %2.")
-                           .arg(readablePath(folder.value()), QString::fromLocal8Bit(std::strerror(program.error())))};
+                           .arg(readablePath(folder.value()), systemReason(program.error()))};
     }
     return FolderFiles(std::move(program),
                        userDataFolder(DataFolderEnvironment::ofThisProcess(), QCoreApplication::applicationName().toUtf8()));

@@ -1,5 +1,7 @@
 #include "breakable_text.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
@@ -45,5 +47,30 @@ QString BreakableText::anywhereInLongStretches(const QString &text)
         start = end;
     }
     appendStretch(result, QStringView(text).mid(start));
+    return result;
+}
+
+QString BreakableText::quotedNamesShortened(const QString &text, const QFontMetrics &metrics, int room)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"\n]+)\""));
+    const QList<QRegularExpressionMatch> names = [&] {
+        QList<QRegularExpressionMatch> found;
+        for (auto it = quoted.globalMatch(text); it.hasNext();)
+            found << it.next();
+        return found;
+    }();
+    if (names.isEmpty())
+        return text;
+    const int share = room / int(names.size());
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &name : names) {
+        result += QStringView(text).mid(done, name.capturedStart(1) - done);
+        result += metrics.horizontalAdvance(name.captured(1)) > share
+            ? metrics.elidedText(name.captured(1), Qt::ElideMiddle, share)
+            : name.captured(1);
+        done = name.capturedEnd(1);
+    }
+    result += QStringView(text).mid(done);
     return result;
 }

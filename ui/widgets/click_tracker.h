@@ -1,22 +1,25 @@
 #pragma once
 
-#include <QMouseEvent>
-#include <QRect>
+#include <QObject>
 
-// A click as a button takes it: a press and a release of the left button, both on the
-// widget. A press that leaves the widget before its release is no click.
-class ClickTracker
+class QWidget;
+
+// Tells the clicks on a widget as a button takes them: a press and a release of the left
+// button, both on the widget. A press that leaves the widget before its release is no
+// click. The widget still gets every mouse event.
+class ClickTracker : public QObject
 {
-public:
-    void press(const QMouseEvent &event) { m_pressed = event.button() == Qt::LeftButton; }
+    Q_OBJECT
 
-    // Whether this release ends a click inside the widget's rectangle.
-    bool release(const QMouseEvent &event, const QRect &widgetRect)
-    {
-        const bool click = m_pressed && event.button() == Qt::LeftButton && widgetRect.contains(event.position().toPoint());
-        m_pressed = false;
-        return click;
-    }
+public:
+    // Watches the widget, which owns the tracker.
+    explicit ClickTracker(QWidget *widget);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool m_pressed = false;

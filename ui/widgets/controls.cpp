@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "command_button.h"
+#include "modal_guard.h"
 #include "option_button.h"
 
 void paintBackground(QWidget *widget, QRgb colour)
@@ -35,6 +36,7 @@ QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
 
 QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place, bool autoDefault)
 {
+    ModalGuard::install();
     auto *button = new CommandButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(place);
@@ -44,6 +46,7 @@ QPushButton *placeButton(QWidget *parent, const char *name, const QString &text,
 
 OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place)
 {
+    ModalGuard::install();
     auto *option = new OptionButton(text, parent);
     option->setObjectName(QLatin1String(name));
     option->setGeometry(place);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 class OptionButton;
@@ -26,3 +27,12 @@ OptionButton *placeOption(QWidget *parent, const char *name, const QString &text
 void paintBackground(QWidget *widget, QRgb colour);
 // Sets the colour of a widget's text.
 void paintText(QWidget *widget, QRgb colour);
+
+// Installs a control's accessibility factory when the first such control is made. Qt keeps
+// every factory installed and asks each in turn, so it is installed only once.
+template <QAccessible::InterfaceFactory factory>
+void installAccessibleFactoryOnce()
+{
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    Q_UNUSED(installed);
+}

@@ -1,11 +1,12 @@
 #include "link_label.h"
 
+#include "click_tracker.h"
 #include "colours.h"
+#include "modal_guard.h"
 #include "controls.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -34,6 +35,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction())
             Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
         else
@@ -46,8 +49,8 @@ public:
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(&LinkLabelAccessible::make), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&LinkLabelAccessible::make>();
+    connect(new ClickTracker(this), &ClickTracker::clicked, this, &LinkLabel::clicked);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Reached with Tab; a click opens the link but leaves the focus where it was.
@@ -63,19 +66,6 @@ void LinkLabel::becomeLink(const QString &address)
     setFont(linkFont);
     setCursor(Qt::PointingHandCursor);
     adjustSize();
-}
-
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(*event);
-    QLabel::mousePressEvent(event);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(*event, rect()))
-        Q_EMIT clicked();
-    QLabel::mouseReleaseEvent(event);
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent *event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "click_tracker.h"
-
 #include <QLabel>
 
 // A label that becomes a web link: sized to its text, pure blue and underlined, and
@@ -24,10 +22,5 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    ClickTracker m_click;
 };

@@ -1,6 +1,19 @@
 #pragma once
 
+#include "project_version.h"
+
+#include <QCoreApplication>
 #include <QString>
+
+// The application title: the frame's caption, and the title of every message box.
+inline const QString ApplicationTitle = QStringLiteral("Zandrel");
+
+// "Version " and the program's version, in the user's language.
+inline QString versionText()
+{
+    //: Label: 273 x 15 px, 11 px, in the About box; 297 x 33 px, 30 px bold italic serif, on the welcome window. %1 the version number
+    return QCoreApplication::translate("VersionText", "Version %1").arg(QLatin1String(ZANDREL_VERSION));
+}
 
 // Who made the game, for every screen that names the maker.
 namespace Maker {

@@ -1,11 +1,13 @@
 #include "picture_box.h"
 
+#include "appearance.h"
+#include "click_tracker.h"
 #include "colours.h"
-#include "focus_marks.h"
+#include "controls.h"
+#include "modal_guard.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -35,6 +37,8 @@ public:
 
     void doAction(const QString &name) override
     {
+        if (ModalGuard::blocks(widget()))
+            return;
         if (name == pressAction() && box()->isPressable())
             box()->press();
         else
@@ -51,8 +55,8 @@ PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
     , m_background(Colours::White)
 {
-    static const bool accessible = (QAccessible::installFactory(&PictureBoxAccessible::make), true);
-    Q_UNUSED(accessible);
+    installAccessibleFactoryOnce<&PictureBoxAccessible::make>();
+    connect(new ClickTracker(this), &ClickTracker::clicked, this, &PictureBox::clicked);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -128,19 +132,6 @@ QRgb PictureBox::colourAt(const QRect &inside, QPoint point) const
             return pixel;
     }
     return m_background;
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(*event);
-    QWidget::mousePressEvent(event);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(*event, rect()))
-        Q_EMIT clicked();
-    QWidget::mouseReleaseEvent(event);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent *event)

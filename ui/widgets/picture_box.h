@@ -1,7 +1,5 @@
 #pragma once
 
-#include "click_tracker.h"
-
 #include <QImage>
 #include <QWidget>
 
@@ -38,8 +36,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -49,6 +45,5 @@ private:
 
     QImage m_picture;
     QRgb m_background;
-    ClickTracker m_click;
     bool m_pressable = false;
 };

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void startGameShowsTheDrawnStoneAndClearsTheBoard();
     void getAStoneShowsTheNextPlayersStone();
     void aClickedSpaceTakesTheCurrentStone();
+    void onlyAWholeLeftClickPutsAStoneDown_data();
+    void onlyAWholeLeftClickPutsAStoneDown();
     void spacesDrawTheirPictureUnscaledAndClipped();
     void optionsSetTheCountFromAnywhereInTheirRectangle_data();
     void optionsSetTheCountFromAnywhereInTheirRectangle();
@@ -216,6 +218,29 @@ void BoardWindowTest::aClickedSpaceTakesTheCurrentStone()
     QCOMPARE(fixture.space(5)->picture(), fixture.stoneFile(2));
     QCOMPARE(fixture.caption(), "Player:   GREEN");
     QCOMPARE(fixture.shared.currentPlayer(), 2);
+}
+
+// A click is a left press and its release, both on the space; anything else puts nothing down.
+void BoardWindowTest::onlyAWholeLeftClickPutsAStoneDown_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("release"); // where, in the space
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("left, released on the space") << int(Qt::LeftButton) << QPoint(16, 16) << true;
+    QTest::newRow("left, released off it") << int(Qt::LeftButton) << QPoint(60, 16) << false;
+    QTest::newRow("right") << int(Qt::RightButton) << QPoint(16, 16) << false;
+}
+
+void BoardWindowTest::onlyAWholeLeftClickPutsAStoneDown()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, release);
+    QFETCH(bool, placed);
+    BoardFixture fixture;
+    PictureBox *space = fixture.space(5);
+    QTest::mousePress(space, Qt::MouseButton(button), {}, QPoint(16, 16));
+    QTest::mouseRelease(space, Qt::MouseButton(button), {}, release);
+    QCOMPARE(!space->picture().isNull(), placed);
 }
 
 void BoardWindowTest::spacesDrawTheirPictureUnscaledAndClipped()

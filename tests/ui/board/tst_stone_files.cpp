@@ -69,7 +69,7 @@ struct Run {
 
     void press(const char *name)
     {
-        auto *board = qobject_cast<BoardWindow *>(frame->open(ChildKind::Board));
+        auto *board = frame->openBoard();
         QVERIFY(board);
         auto *button = board->findChild<QAbstractButton *>(QLatin1String(name));
         QVERIFY(button);
@@ -79,7 +79,7 @@ struct Run {
     // Everything the players see of their game, and whose turn the program holds it is.
     QStringList game() const
     {
-        QWidget *board = frame->child(ChildKind::Board);
+        QWidget *board = frame->child<BoardWindow>();
         QStringList seen{QString::number(shared.currentPlayer()), QString::number(shared.playerCount()),
                          board->findChild<QLabel *>(QStringLiteral("Label1"))->text()};
         const auto picture = [&](const QString &name) {
@@ -96,7 +96,7 @@ struct Run {
 
     QImage shownStone() const
     {
-        auto *box = frame->child(ChildKind::Board)->findChild<PictureBox *>(QStringLiteral("Picture2"));
+        auto *box = frame->child<BoardWindow>()->findChild<PictureBox *>(QStringLiteral("Picture2"));
         return box ? box->picture() : QImage();
     }
 };
@@ -167,7 +167,7 @@ void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
     Run run;
     run.press("Option2"); // 3 players
     run.press("Command2");
-    auto *board = run.frame->child(ChildKind::Board);
+    auto *board = run.frame->child<BoardWindow>();
     for (const char *space : {"Picture1(4)", "Picture1(30)"})
         QTest::mouseClick(board->findChild<PictureBox *>(QLatin1String(space)), Qt::LeftButton);
     for (const char *add : {"Command4", "Command4", "Command7"})

@@ -68,7 +68,7 @@ AboutBox *TestAboutBox::openAbout(FrameFixture &fixture)
     if (!QTest::qWaitForWindowActive(&fixture.frame))
         return nullptr;
     fixture.menuItem(QStringLiteral("About"))->trigger();
-    return qobject_cast<AboutBox *>(fixture.frame.child(ChildKind::About));
+    return fixture.frame.child<AboutBox>();
 }
 
 // Whether each text fits its box is tst_texts' table.
@@ -173,8 +173,7 @@ void TestAboutBox::loadFillsTheBoxAfterClosingTheWelcomeScreen()
     FakeInfoPlatform platform;
     AboutBox about(platform.hooks(), platform.services());
     QStringList versionWhenAsked;
-    connect(&about, &ChildWindow::closeOtherRequested, this, [&](ChildKind kind) {
-        QCOMPARE(kind, ChildKind::Welcome);
+    connect(&about, &AboutBox::welcomeScreenCloseRequested, this, [&] {
         versionWhenAsked << label(&about, "lblVersion")->text();
     });
     about.load();
@@ -209,8 +208,8 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
     FrameFixture fixture;
     AboutBox *about = openAbout(fixture);
     QVERIFY(about);
-    QVERIFY(!fixture.frame.child(ChildKind::Welcome));
-    QMdiSubWindow *holder = fixture.holderOf(ChildKind::About);
+    QVERIFY(!fixture.frame.child<WelcomeScreen>());
+    QMdiSubWindow *holder = fixture.holderOf<AboutBox>();
     QVERIFY(!holder->isMaximized());
     QCOMPARE(holder->widget()->size(), Twips::size(5865, 4125));
     QCOMPARE(holder->windowTitle(), QStringLiteral("About Zandrel"));
@@ -222,15 +221,15 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
 
     // "About" again leaves the open box as it is.
     fixture.menuItem(QStringLiteral("About"))->trigger();
-    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+    QCOMPARE(fixture.frame.child<AboutBox>(), about);
 
     QTest::mouseClick(button(about, "cmdOK"), Qt::LeftButton);
-    QVERIFY(!fixture.frame.child(ChildKind::About));
-    ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
+    QVERIFY(!fixture.frame.child<AboutBox>());
+    ChildWindow *welcome = fixture.frame.child<WelcomeScreen>();
     QVERIFY(welcome);
     QCOMPARE(welcome->findChild<QLabel *>(QStringLiteral("Label5"))->text(), QStringLiteral("Version " ZANDREL_VERSION));
-    QVERIFY(fixture.holderOf(ChildKind::Welcome)->isMaximized());
-    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::Welcome));
+    QVERIFY(fixture.holderOf<WelcomeScreen>()->isMaximized());
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf<WelcomeScreen>());
     QVERIFY(fixture.platform.messages.isEmpty());
 }
 
@@ -269,8 +268,8 @@ void TestAboutBox::keysPressTheButtons()
     QCOMPARE(QApplication::focusWidget(), button(about, focus == QLatin1String("tab") ? "cmdSysInfo" : focus.toLatin1().constData()));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(!fixture.frame.child(ChildKind::About), closes);
-    QCOMPARE(bool(fixture.frame.child(ChildKind::Welcome)), closes);
+    QCOMPARE(!fixture.frame.child<AboutBox>(), closes);
+    QCOMPARE(bool(fixture.frame.child<WelcomeScreen>()), closes);
     // The fake starter starts nothing: System Info ends in its message. An access key
     // presses its button as a click seen on screen, a moment later.
     QTRY_COMPARE(fixture.platform.messages.size(), sysInfo ? 1 : 0);
@@ -280,20 +279,20 @@ void TestAboutBox::maximisedWindowsBehindStayAsTheyAre()
 {
     FrameFixture fixture;
     fixture.frame.load();
-    fixture.frame.open(ChildKind::Board);
-    QMdiSubWindow *board = fixture.holderOf(ChildKind::Board);
+    fixture.frame.openBoard();
+    QMdiSubWindow *board = fixture.holderOf<BoardWindow>();
     QVERIFY(board->isMaximized());
     const QRect place = board->geometry();
     const QImage before = board->widget()->grab().toImage();
 
-    fixture.frame.open(ChildKind::About);
+    fixture.frame.openAboutBox();
     QVERIFY(board->isMaximized());
     QCOMPARE(board->geometry(), place);
     QCOMPARE(board->widget()->grab().toImage(), before);
-    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::About));
-    QVERIFY(!fixture.holderOf(ChildKind::About)->isMaximized());
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf<AboutBox>());
+    QVERIFY(!fixture.holderOf<AboutBox>()->isMaximized());
 
-    QTest::mouseClick(button(fixture.frame.child(ChildKind::About), "cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(button(fixture.frame.child<AboutBox>(), "cmdOK"), Qt::LeftButton);
     QVERIFY(board->isMaximized());
     QCOMPARE(board->geometry(), place);
     QCOMPARE(board->widget()->grab().toImage(), before);
@@ -316,7 +315,7 @@ void TestAboutBox::systemInfoStartsTheToolFoundOnPath()
     qputenv("PATH", path);
     QTRY_VERIFY(QFile::exists(mark));
     QVERIFY(fixture.platform.messages.isEmpty());
-    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+    QCOMPARE(fixture.frame.child<AboutBox>(), about);
 }
 
 void TestAboutBox::systemInfoWithoutToolSaysSo()
@@ -350,7 +349,7 @@ void TestAboutBox::systemInfoWithoutToolSaysSo()
     QCOMPARE(title, QStringLiteral("Zandrel"));
     QCOMPARE(text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(fixture.frame.child(ChildKind::About), about);
+    QCOMPARE(fixture.frame.child<AboutBox>(), about);
 }
 
 QTEST_MAIN(TestAboutBox)

@@ -87,17 +87,17 @@ void TestInformationScreen::helpOpensTheScreenAndItsExitClosesIt()
     fixture.frame.load();
     fixture.menuItem(QStringLiteral("Help"))->trigger();
 
-    auto *screen = qobject_cast<InformationScreen *>(fixture.frame.child(ChildKind::GeneralInformation));
+    auto *screen = fixture.frame.child<InformationScreen>();
     QVERIFY(screen);
-    QVERIFY(fixture.holderOf(ChildKind::GeneralInformation)->isMaximized());
-    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind::GeneralInformation));
+    QVERIFY(fixture.holderOf<InformationScreen>()->isMaximized());
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf<InformationScreen>());
     QCOMPARE(fixture.menuBarTexts(), QStringList{QStringLiteral("Exit")});
     // Opening it again leaves it as it is.
-    QCOMPARE(fixture.frame.open(ChildKind::GeneralInformation), screen);
+    QCOMPARE(fixture.frame.openInformation(), screen);
 
     fixture.menuItem(QStringLiteral("Exit"))->trigger();
-    QVERIFY(!fixture.frame.child(ChildKind::GeneralInformation));
-    QVERIFY(fixture.frame.child(ChildKind::Welcome));
+    QVERIFY(!fixture.frame.child<InformationScreen>());
+    QVERIFY(fixture.frame.child<WelcomeScreen>());
     QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
     QVERIFY(fixture.platform.ends.isEmpty());
 }

@@ -22,19 +22,19 @@ private Q_SLOTS:
 void TestLinks::clickHandsOnTheCaptionAndChangesNothing_data()
 {
     QTest::addColumn<QString>("menu");
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<const QMetaObject *>("windowClass");
     QTest::addColumn<bool>("handler"); // false: nothing on this desktop opens addresses
 
-    QTest::newRow("general information") << "Help" << int(ChildKind::GeneralInformation) << true;
-    QTest::newRow("about box") << "About" << int(ChildKind::About) << true;
-    QTest::newRow("general information, no browser") << "Help" << int(ChildKind::GeneralInformation) << false;
-    QTest::newRow("about box, no browser") << "About" << int(ChildKind::About) << false;
+    QTest::newRow("general information") << "Help" << &InformationScreen::staticMetaObject << true;
+    QTest::newRow("about box") << "About" << &AboutBox::staticMetaObject << true;
+    QTest::newRow("general information, no browser") << "Help" << &InformationScreen::staticMetaObject << false;
+    QTest::newRow("about box, no browser") << "About" << &AboutBox::staticMetaObject << false;
 }
 
 void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
 {
     QFETCH(QString, menu);
-    QFETCH(int, kind);
+    QFETCH(const QMetaObject *, windowClass);
     QFETCH(bool, handler);
 
     DesktopLinkOpener links;
@@ -44,7 +44,7 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
     fixture.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));
     fixture.menuItem(menu)->trigger();
-    ChildWindow *screen = fixture.frame.child(ChildKind(kind));
+    ChildWindow *screen = fixture.frame.childOf(*windowClass);
     QVERIFY(screen);
     auto *link = screen->findChild<LinkLabel *>(QStringLiteral("lblLink"));
     QVERIFY(link);
@@ -65,8 +65,8 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(catcher.urls.first().toString(), link->text());
     }
-    QCOMPARE(fixture.frame.child(ChildKind(kind)), screen);
-    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(ChildKind(kind)));
+    QCOMPARE(fixture.frame.childOf(*windowClass), screen);
+    QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(*windowClass));
     QCOMPARE(fixture.menuBarTexts(), menuBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
     QCOMPARE(fixture.frame.grab().toImage(), before);

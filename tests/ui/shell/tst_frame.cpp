@@ -35,7 +35,7 @@ void FrameTest::loadingOpensTheWelcomeScreen()
 {
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());
-    ChildWindow *welcome = fixture.frame.child(ChildKind::Welcome);
+    ChildWindow *welcome = fixture.frame.child<WelcomeScreen>();
     QVERIFY(welcome);
     QCOMPARE(welcome->windowTitle(), "Welcome");
     QVERIFY(welcome->parentWidget()->isMaximized());
@@ -64,15 +64,15 @@ void FrameTest::theMenuBarFollowsTheActiveChild()
     fixture.choose("Directions");
     QCOMPARE(fixture.activeTitle(), "Help - Directions");
     QCOMPARE(fixture.menuBarTexts(), QStringList{"Exit"});
-    QVERIFY(fixture.frame.child(ChildKind::Directions)->parentWidget()->isMaximized());
+    QVERIFY(fixture.frame.child<DirectionsScreen>()->parentWidget()->isMaximized());
 
     fixture.choose("Exit"); // the directions' own
-    QVERIFY(!fixture.frame.child(ChildKind::Directions));
+    QVERIFY(!fixture.frame.child<DirectionsScreen>());
     QTRY_COMPARE(fixture.activeTitle(), "Playing Board");
     QCOMPARE(fixture.menuBarTexts(), boardMenu);
 
     fixture.choose("Exit"); // the board's own
-    QVERIFY(!fixture.frame.child(ChildKind::Board));
+    QVERIFY(!fixture.frame.child<BoardWindow>());
     QTRY_COMPARE(fixture.activeTitle(), "Welcome");
     QCOMPARE(fixture.menuBarTexts(), frameMenu);
     QVERIFY(fixture.platform.ends.isEmpty());
@@ -83,13 +83,13 @@ void FrameTest::startWhileTheBoardIsOpenChangesNothing()
     FrameFixture fixture;
     fixture.frame.load();
     fixture.choose("Start");
-    auto *board = qobject_cast<BoardWindow *>(fixture.frame.child(ChildKind::Board));
+    auto *board = fixture.frame.child<BoardWindow>();
     QVERIFY(board);
     QTest::mouseClick(control<PictureBox>(board, "Picture1(7)"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(board, "Command5"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(board, "Command2"), Qt::LeftButton);
-    fixture.frame.open(ChildKind::Board);
-    QCOMPARE(fixture.frame.child(ChildKind::Board), board);
+    fixture.frame.openBoard();
+    QCOMPARE(fixture.frame.child<BoardWindow>(), board);
     QVERIFY(!control<PictureBox>(board, "Picture1(7)")->picture().isNull());
     QCOMPARE(control<QLabel>(board, "Label4")->text(), "1");
     QCOMPARE(control<QLabel>(board, "Label1")->text(), "Player:   GREEN");
@@ -100,7 +100,7 @@ void FrameTest::exitThenStartGivesAFreshBoard()
     FrameFixture fixture;
     fixture.frame.load();
     fixture.choose("Start");
-    QWidget *board = fixture.frame.child(ChildKind::Board);
+    QWidget *board = fixture.frame.child<BoardWindow>();
     QTest::mouseClick(control<QRadioButton>(board, "Option3"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(board, "Command2"), Qt::LeftButton);
     QTest::mouseClick(control<PictureBox>(board, "Picture1(40)"), Qt::LeftButton);
@@ -108,7 +108,7 @@ void FrameTest::exitThenStartGivesAFreshBoard()
     fixture.choose("Exit");
     fixture.choose("Start");
 
-    QWidget *fresh = fixture.frame.child(ChildKind::Board);
+    QWidget *fresh = fixture.frame.child<BoardWindow>();
     QVERIFY(fresh && fresh != board);
     QVERIFY(control<PictureBox>(fresh, "Picture1(40)")->picture().isNull());
     QCOMPARE(control<QLabel>(fresh, "Label6")->text(), "0");
@@ -123,13 +123,13 @@ void FrameTest::childrenCannotBeClosedButThroughTheirOwnMenu()
     FrameFixture fixture;
     fixture.frame.load();
     fixture.choose("Start");
-    for (ChildKind kind : {ChildKind::Welcome, ChildKind::Board}) {
-        auto *holder = qobject_cast<QMdiSubWindow *>(fixture.frame.child(kind)->parentWidget());
+    for (const QMetaObject *windowClass : {&WelcomeScreen::staticMetaObject, &BoardWindow::staticMetaObject}) {
+        QMdiSubWindow *holder = fixture.holderOf(*windowClass);
         QVERIFY(!holder->close());
         QVERIFY(!holder->systemMenu());
         QVERIFY(!(holder->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(!(holder->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(fixture.frame.child(kind));
+        QVERIFY(fixture.frame.childOf(*windowClass));
     }
 }
 
@@ -151,12 +151,12 @@ void FrameTest::aMissingStoneFileIsReportedAndTheRunGoesOn()
     fixture.pictures.failures["stone3.bmp"] = "the file does not exist";
     fixture.frame.load();
     fixture.choose("Start");
-    QTest::mouseClick(control<QPushButton>(fixture.frame.child(ChildKind::Board), "Command2"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(fixture.frame.child<BoardWindow>(), "Command2"), Qt::LeftButton);
     QCOMPARE(fixture.platform.messages,
              QStringList{QStringLiteral("Cannot load the stone picture \"%1\": the file does not exist.")
                              .arg(QString::fromStdString(green))});
     QCOMPARE(fixture.platform.ends, QList<int>{});
-    QVERIFY(fixture.frame.child(ChildKind::Board));
+    QVERIFY(fixture.frame.child<BoardWindow>());
 }
 
 void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()
@@ -171,7 +171,7 @@ void FrameTest::theFrameScrollsWhenTheBoardDoesNotFit()
     QTRY_VERIFY(across->isVisible() && down->isVisible());
     // The board's far corner is within reach.
     const QSize shown = fixture.frame.workspace()->viewport()->size();
-    const QSize board = fixture.frame.child(ChildKind::Board)->minimumSize();
+    const QSize board = fixture.frame.child<BoardWindow>()->minimumSize();
     QTRY_VERIFY(across->maximum() >= board.width() - shown.width());
     QVERIFY(down->maximum() >= board.height() - shown.height());
 }
@@ -190,10 +190,10 @@ void FrameTest::theCaptionNamesTheMaximisedActiveChild()
     fixture.choose("Exit");
     QTest::qWait(50);
     QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Playing Board]");
-    fixture.frame.open(ChildKind::About);
+    fixture.frame.openAboutBox();
     QCOMPARE(fixture.frame.windowTitle(), "Zandrel");
     // OK puts back the welcome screen the box replaced.
-    QTest::mouseClick(fixture.frame.child(ChildKind::About)->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
+    QTest::mouseClick(fixture.frame.child<AboutBox>()->findChild<QPushButton *>("cmdOK"), Qt::LeftButton);
     QTest::qWait(50);
     QCOMPARE(fixture.frame.windowTitle(), "Zandrel - [Welcome]");
 }

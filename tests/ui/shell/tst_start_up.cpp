@@ -72,14 +72,15 @@ struct Run {
     bool screenShownAtFrame = false;
     StartUp startUp;
 
-    explicit Run(FakeFiles &files)
-        : startUp(files,
-                  {[](const QString &) {}, [this](const QString &text) { errors << text; },
-                   [this](int status) { ends << status; }},
-                  [this] {
-                      ++framesOpened;
-                      screenShownAtFrame = startUp.screen() && startUp.screen()->isVisible();
-                  })
+    explicit Run(FakeFiles &files, const QString &language = {})
+        : startUp(
+            files,
+            {[](const QString &) {}, [this](const QString &text) { errors << text; }, [this](int status) { ends << status; }},
+            [this] {
+                ++framesOpened;
+                screenShownAtFrame = startUp.screen() && startUp.screen()->isVisible();
+            },
+            language)
     {
         startUp.run();
     }
@@ -127,6 +128,8 @@ private Q_SLOTS:
     void agreementThatCannotBeShownEndsTheRun_data();
     void agreementThatCannotBeShownEndsTheRun();
     void agreementIsNotReadWhenTheScreenIsSkipped();
+    void theProgramsLanguageHasItsOwnAgreement_data();
+    void theProgramsLanguageHasItsOwnAgreement();
     void acceptingWritesYesAndOpensTheFrame();
     void decliningLeavesTheAnswerByteForByte_data();
     void decliningLeavesTheAnswerByteForByte();
@@ -274,6 +277,45 @@ void TestStartUp::agreementThatCannotBeShownEndsTheRun()
     QCOMPARE(run.ends, QList<int>{1});
     QCOMPARE(run.errors, QStringList{QStringLiteral("Cannot read \"%1\": %2.").arg(License, reason)});
     QCOMPARE(files.writes, 0);
+}
+
+// license_<language>.txt, where there is one, by the same rules as license.txt.
+void TestStartUp::theProgramsLanguageHasItsOwnAgreement_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("files"); // name=content beside the program
+    QTest::addColumn<QString>("shown");     // or the message, when nothing is shown
+    const QString german = QStringLiteral("/opt/zandrel/license_de.txt");
+    const QString tooLarge = QString(1024 * 1024 + 1, u'x');
+    QTest::newRow("German, with its own") << "de" << QStringList{"license_de.txt=Fair spielen."} << "Fair spielen.\n";
+    QTest::newRow("German, without") << "de" << QStringList{"license_fr.txt=Jouez."} << "Play fair.\n";
+    QTest::newRow("Brazilian Portuguese, by its language") << "pt_BR" << QStringList{"license_pt.txt=Jogue limpo."}
+                                                           << "Jogue limpo.\n";
+    QTest::newRow("country before language") << "pt_BR"
+                                             << QStringList{"license_pt.txt=Jogue.", "license_pt_BR.txt=Jogue limpo."}
+                                             << "Jogue limpo.\n";
+    QTest::newRow("English, beside a German one") << "" << QStringList{"license_de.txt=Fair spielen."} << "Play fair.\n";
+    QTest::newRow("German, too large")
+        << "de" << QStringList{"license_de.txt=" + tooLarge}
+        << QStringLiteral("Cannot read \"%1\": it is larger than 1048576 bytes, the most an agreement text may be.").arg(german);
+}
+
+void TestStartUp::theProgramsLanguageHasItsOwnAgreement()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, files);
+    QFETCH(QString, shown);
+    FakeFiles fakes = filesWithAnswer("no\r\n");
+    for (const QString &file : files)
+        fakes.contents[ProgramFolder + u'/' + file.section(u'=', 0, 0)] = file.section(u'=', 1).toUtf8();
+    const Run run(fakes, language);
+    if (shown.startsWith(u"Cannot read")) {
+        QVERIFY(!run.screen());
+        QCOMPARE(run.errors, QStringList{shown});
+        return;
+    }
+    QVERIFY(run.showsScreen());
+    QCOMPARE(run.agreementShown(), shown);
 }
 
 void TestStartUp::agreementIsNotReadWhenTheScreenIsSkipped()

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void longStretchesMayBreakAnywhereAndLoseNothing();
     void messageBoxShowsAllOfItsTextOnTheScreen_data();
     void messageBoxShowsAllOfItsTextOnTheScreen();
+    void nameTooLongForTheScreenIsShortenedInItsMiddle();
 };
 
 void TestWindowPlacement::frameIsKeptInsideTheArea_data()
@@ -208,6 +209,35 @@ void TestWindowPlacement::messageBoxShowsAllOfItsTextOnTheScreen()
                                 .arg(label->minimumSizeHint().width())
                                 .arg(label->width())));
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    });
+}
+
+void TestWindowPlacement::nameTooLongForTheScreenIsShortenedInItsMiddle()
+{
+    // A path of about 4,000 bytes, which wrapped whole would be many times the screen's height.
+    QString path = QStringLiteral("/home/someone");
+    while (path.size() < 4000)
+        path += QStringLiteral("/folder-%1").arg(path.size());
+    const QString text = QStringLiteral("Cannot read \"%1/license.txt\": it does not exist.").arg(path);
+
+    inspectErrorBox(text, [&](QMessageBox *box) {
+        const QRect area = box->screen()->availableGeometry();
+        QVERIFY2(area.contains(box->frameGeometry()),
+                 qPrintable(QStringLiteral("the box's frame %1x%2 leaves the screen's area %3x%4")
+                                .arg(box->frameGeometry().width())
+                                .arg(box->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // Its start and its end kept, its middle given up for an ellipsis.
+        const QString shown = withoutBreaks(label->text());
+        QVERIFY2(shown.startsWith(QStringLiteral("Cannot read \"/home/someone/folder-")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("/license.txt\": it does not exist.")), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(0x2026)) && shown.size() < text.size(), qPrintable(shown));
+        // All of it in the details, to be read and copied, and the shown text selectable.
+        QCOMPARE(box->detailedText(), text);
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     });
 }
 

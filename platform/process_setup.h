@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+
+// What the program puts right at the very start of main(), before Qt or any library
+// opens a descriptor: the process made safe against how it was started.
+namespace ProcessSetUp {
+
+// Any of the standard descriptors 0, 1 and 2 that was closed (as some launchers and
+// service managers leave them) is opened on /dev/null. Otherwise the next file opened,
+// the display's connection for one, would take its number, and the first warning written
+// to standard error would go into it.
+void openClosedStandardStreams();
+
+// Raises the soft limits on open files, memory (address space) and the stack as far as
+// the hard ones let them: the display, fonts and the files saved each take descriptors,
+// and Qt's threads and libraries take memory. The stack goes up to 8 MiB at most.
+void raiseLimits();
+
+// The least the program runs with. A window takes a dozen descriptors before it shows, and
+// a message box more, so with fewer a save that fails could not even be reported; with
+// less memory Qt cannot start the thread that reads the display's events and waits
+// forever; with a smaller stack it crashes.
+constexpr long FewestOpenFiles = 64;
+constexpr long LeastMemoryKiB = 256 * 1024;
+constexpr long LeastStackKiB = 256;
+
+// The line to write on standard error and end with status 1 when a limit is below that,
+// before any window is tried; empty when every limit is high enough.
+QByteArray limitTooLow();
+
+// Ends the program with a line on standard error and status 1 when memory runs out, in
+// place of an abort.
+void endPlainlyWhenMemoryRunsOut();
+
+// Under a file-size limit, a write beyond it fails with EFBIG, which a save reports,
+// instead of SIGXFSZ ending the program.
+void letFileSizeLimitFailWrites();
+
+} // namespace ProcessSetUp
+
+// While it lives (around making the application object), Qt cannot fall back on making a
+// runtime folder under /tmp (/tmp/runtime-<user>) when XDG_RUNTIME_DIR is unset or not
+// fit to use: Qt looks for a file there while it starts. The warnings Qt gives about it are
+// dropped; there is no folder to warn about.
+class RuntimeFolderKeptOutOfTmp
+{
+public:
+    RuntimeFolderKeptOutOfTmp();
+    ~RuntimeFolderKeptOutOfTmp();
+    RuntimeFolderKeptOutOfTmp(const RuntimeFolderKeptOutOfTmp &) = delete;
+    RuntimeFolderKeptOutOfTmp &operator=(const RuntimeFolderKeptOutOfTmp &) = delete;
+
+private:
+    QByteArray m_oldTemporaryFolder;
+    bool m_hadTemporaryFolder = false;
+};

@@ -1,0 +1,96 @@
+#include "modal_guard.h"
+
+#include "command_button.h"
+#include "option_button.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+
+namespace {
+
+// A button or option as Qt's own accessible face shows it, but pressed only when no modal
+// box is open above its window.
+class GuardedButtonAccessible final : public QAccessibleWidget
+{
+public:
+    GuardedButtonAccessible(QAbstractButton *button, QAccessible::Role role) : QAccessibleWidget(button, role) {}
+
+    static QAccessibleInterface *make(const QString &className, QObject *object)
+    {
+        if (className == QLatin1String("CommandButton")) {
+            if (auto *button = qobject_cast<CommandButton *>(object))
+                return new GuardedButtonAccessible(button, QAccessible::Button);
+        } else if (className == QLatin1String("OptionButton")) {
+            if (auto *option = qobject_cast<OptionButton *>(object))
+                return new GuardedButtonAccessible(option, QAccessible::RadioButton);
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            // The caption without its access letter's mark.
+            QString caption = button()->text();
+            caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+            caption.remove(QLatin1Char('&'));
+            caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+            return caption;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton *b = button();
+        if (b->isCheckable())
+            state.checkable = true;
+        if (b->isChecked())
+            state.checked = true;
+        else if (b->isDown())
+            state.pressed = true;
+        if (const auto *push = qobject_cast<const QPushButton *>(b); push && push->isDefault())
+            state.defaultButton = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << (role() == QAccessible::RadioButton ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (ModalGuard::blocks(widget()))
+            return;
+        if (name == pressAction() || name == toggleAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+} // namespace
+
+bool ModalGuard::blocks(const QWidget *widget)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !widget)
+        return false;
+    const QWidget *window = widget->window();
+    // A modal window leaves only itself and the windows it holds to the user.
+    return window != modal && !modal->isAncestorOf(window);
+}
+
+void ModalGuard::install()
+{
+    static const bool installed = (QAccessible::installFactory(&GuardedButtonAccessible::make), true);
+    Q_UNUSED(installed);
+}
