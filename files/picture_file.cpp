@@ -204,20 +204,19 @@ QString pictureBytesProblem(std::string_view bytes)
     return {};
 }
 
-DecodedPicture decodePicture(const QByteArray &bytes)
+Result<QImage> decodePicture(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.isEmpty())
-        return {{}, PictureFile::tr("the file is empty")};
+        return Failure{PictureFile::tr("the file is empty")};
     if (bytes.size() > PictureLimits::MaxFileBytes)
-        return {{},
-                PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
-                        .arg(PictureLimits::MaxFileBytes)};
+        return Failure{PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
+                               .arg(PictureLimits::MaxFileBytes)};
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
-        return {{}, PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};
+        return Failure{PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};
     if (QString problem = pictureBytesProblem(view); !problem.isEmpty())
-        return {{}, std::move(problem)};
+        return Failure{std::move(problem)};
 
     // Read as what the content is, whatever the file's name says, and by that reader alone.
     QByteArray data = bytes;
@@ -228,11 +227,12 @@ DecodedPicture decodePicture(const QByteArray &bytes)
     reader.setAllocationLimit(PictureLimits::ReaderAllocationMegabytes);
     const QSize announced = reader.size();
     if (announced.isValid() && !withinLimits(announced))
-        return {{}, tooLarge(announced.width(), std::abs(announced.height()))};
+        return Failure{tooLarge(announced.width(), std::abs(announced.height()))};
     QImage image = reader.read();
     if (image.isNull())
-        return {{}, PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString())};
+        return Failure{
+                PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString())};
     if (!withinLimits(image.size()))
-        return {{}, tooLarge(image.width(), image.height())};
-    return {std::move(image), {}};
+        return Failure{tooLarge(image.width(), image.height())};
+    return image;
 }

@@ -202,11 +202,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
-        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Current stone, %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -604,6 +599,14 @@
     <message>
         <source>the system reports: %1</source>
         <extracomment>The system&apos;s own reason, in English, after the program&apos;s words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

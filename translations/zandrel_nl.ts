@@ -202,11 +202,6 @@
         <translation>%1 spelers</translation>
     </message>
     <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
-        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Kan de afbeelding van de steen "%1" niet laden: %2.</translation>
-    </message>
-    <message>
         <source>Current stone, %1</source>
         <translation>Huidige steen: %1</translation>
     </message>
@@ -466,6 +461,14 @@
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
         <translation>het is groter dan %1 bytes, het maximum voor een licentietekst</translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture "%1": %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
+        <translation>Kan de afbeelding van de steen "%1" niet laden: %2.</translation>
     </message>
 </context>
 <context>

@@ -202,11 +202,6 @@
         <translation>Graczy: %1</translation>
     </message>
     <message>
-        <source>Cannot load the stone picture "%1": %2.</source>
-        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Nie można wczytać obrazu pionka „%1”: %2.</translation>
-    </message>
-    <message>
         <source>Current stone, %1</source>
         <translation>Bieżący pionek: %1</translation>
     </message>
@@ -466,6 +461,14 @@
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after "Cannot read ...: "; no fixed width</extracomment>
         <translation>ma ponad %1 bajtów, a tyle najwyżej może mieć tekst licencji</translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture "%1": %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
+        <translation>Nie można wczytać obrazu pionka „%1”: %2.</translation>
     </message>
 </context>
 <context>
