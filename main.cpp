@@ -46,16 +46,15 @@ int main(int argc, char *argv[])
 
     // The program's files are found through its own folder, and only there and in the
     // user's data folder.
-    QString problem;
-    std::optional<FolderFiles> ownFiles = filesOfThisProgram(problem);
+    Result<FolderFiles> ownFiles = filesOfThisProgram();
     if (!ownFiles) {
-        ProgramHooks::real().fail(problem);
+        ProgramHooks::real().fail(ownFiles.message());
         return 1;
     }
     // A save ended before it could clean up (killed, the power cut) left its temporary file.
     ownFiles->removeLeftoverSaves(StartUp::AnswerFile);
     // What lives for the whole run: the shared turn state and the platform's services.
-    SystemServices services(std::move(*ownFiles));
+    SystemServices services(std::move(ownFiles).value());
 
     // The frame is made only once the agreement step lets the run go on.
     std::unique_ptr<MainFrame> frame;

@@ -52,13 +52,12 @@ int main(int argc, char *argv[])
     setUpProgramIdentity();
     setUpAppearance();
 
-    QString problem;
-    std::optional<FolderFiles> ownFiles = filesOfThisProgram(problem);
+    Result<FolderFiles> ownFiles = filesOfThisProgram();
     if (!ownFiles) {
-        std::fprintf(stderr, "start_board: %s\n", qPrintable(problem));
+        std::fprintf(stderr, "start_board: %s\n", qPrintable(ownFiles.message()));
         return 1;
     }
-    SystemServices services(std::move(*ownFiles));
+    SystemServices services(std::move(ownFiles).value());
     MainFrame frame(services.forFrame());
     frame.load();
 

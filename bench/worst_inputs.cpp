@@ -12,7 +12,6 @@
 #include "appearance.h"
 #include "board_window.h"
 #include "folder_files.h"
-#include "image_picture.h"
 #include "main_frame.h"
 #include "startup.h"
 #include "system_services.h"

@@ -172,12 +172,6 @@ bool withinLimits(QSize size)
             && std::abs(size.height()) <= PictureLimits::MaxSide;
 }
 
-// A picture that could not be decoded, and why.
-DecodedPicture unreadable(QString problem)
-{
-    return unreadable(std::move(problem));
-}
-
 } // namespace
 
 PictureFormat pictureFormatOf(std::string_view bytes)
@@ -216,23 +210,22 @@ QString pictureBytesProblem(std::string_view bytes)
     return {};
 }
 
-DecodedPicture decodePicture(const QByteArray &bytes)
+Result<QImage> decodePicture(const QByteArray &bytes)
 {
     const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
     if (bytes.isEmpty())
         //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
-        return unreadable(PictureFile::tr("the file is empty"));
+        return Failure{PictureFile::tr("the file is empty")};
     if (bytes.size() > PictureLimits::MaxFileBytes)
         //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 a number of bytes
-        return unreadable(
-                PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
-                        .arg(PictureLimits::MaxFileBytes));
+        return Failure{PictureFile::tr("it is larger than %1 bytes, the most a picture file may be")
+                               .arg(PictureLimits::MaxFileBytes)};
     const PictureFormat format = pictureFormatOf(view);
     if (format == PictureFormat::Unknown)
         //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps)
-        return unreadable(PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture"));
+        return Failure{PictureFile::tr("it is not a BMP, PNG, JPEG or GIF picture")};
     if (QString problem = pictureBytesProblem(view); !problem.isEmpty())
-        return unreadable(std::move(problem));
+        return Failure{std::move(problem)};
 
     // Read as what the content is, whatever the file's name says, and by that reader alone.
     QByteArray data = bytes;
@@ -243,13 +236,13 @@ DecodedPicture decodePicture(const QByteArray &bytes)
     reader.setAllocationLimit(PictureLimits::ReaderAllocationMegabytes);
     const QSize announced = reader.size();
     if (announced.isValid() && !withinLimits(announced))
-        return unreadable(tooLarge(announced.width(), std::abs(announced.height())));
+        return Failure{tooLarge(announced.width(), std::abs(announced.height()))};
     QImage image = reader.read();
     if (image.isNull())
         //: Reason in a message box, after "Cannot load the stone picture ...: " (wraps). %1 the picture reader's own reason, in English
-        return unreadable(
-                PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString()));
+        return Failure{
+                PictureFile::tr("it cannot be read as a picture: %1").arg(reader.errorString())};
     if (!withinLimits(image.size()))
-        return unreadable(tooLarge(image.width(), image.height()));
-    return {std::move(image), {}};
+        return Failure{tooLarge(image.width(), image.height())};
+    return image;
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QImage>
 #include <QString>
 
@@ -38,11 +40,5 @@ PictureFormat pictureFormatOf(std::string_view bytes);
 // nothing shows it. Unknown formats are left to the caller.
 QString pictureBytesProblem(std::string_view bytes);
 
-// A picture decoded from a whole file's bytes, or why it could not be: exactly one of
-// the two is set.
-struct DecodedPicture
-{
-    QImage image;
-    QString problem;
-};
-DecodedPicture decodePicture(const QByteArray &bytes);
+// The picture decoded from a whole file's bytes; fails with the reason it cannot be.
+Result<QImage> decodePicture(const QByteArray &bytes);

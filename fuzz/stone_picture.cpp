@@ -36,11 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes
             = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const DecodedPicture picture = decodePicture(bytes);
-    if (picture.image.isNull() == picture.problem.isEmpty())
+    const Result<QImage> picture = decodePicture(bytes);
+    // A picture is never empty, and a refusal always says why.
+    if (picture ? picture->isNull() : picture.message().isEmpty())
         __builtin_trap();
-    if (picture.image.width() > PictureLimits::MaxSide
-        || picture.image.height() > PictureLimits::MaxSide)
+    if (picture
+        && (picture->width() > PictureLimits::MaxSide || picture->height() > PictureLimits::MaxSide))
         __builtin_trap();
     return 0;
 }

@@ -4,17 +4,14 @@
 #pragma once
 
 #include "clock.h"
-#include "picture.h"
 #include "random_source.h"
 #include "turn_state.h"
 
-// What a board's game plays with: the shared turn state and the platform's clock,
-// generator and picture loader (of the files beside the program), all living for the
-// whole run.
+// What a board's game plays with: the shared turn state and the platform's clock and
+// generator, all living for the whole run.
 struct BoardServices
 {
     TurnState &shared;
     const Clock &clock;
     RandomSource &random;
-    PictureLoader &pictures;
 };

@@ -3,12 +3,10 @@
 
 #pragma once
 
-#include "picture.h"
 #include "player_colour.h"
 
-// A stone: the picture shown for a player, and that player's colour.
+// A stone: whose it is. What it looks like is the window's business.
 struct Stone
 {
     PlayerColour colour;
-    PictureHandle picture;
 };

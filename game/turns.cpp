@@ -22,10 +22,10 @@ int secondsOf(const std::string &timeText)
 
 } // namespace
 
-Turns::Turns(Board &board, BoardServices services, PictureHandle storedRedStone)
+Turns::Turns(Board &board, BoardServices services)
     : m_board(board)
     , m_services(services)
-    , m_current{PlayerColour::Red, std::move(storedRedStone)}
+    , m_current{PlayerColour::Red}
 { }
 
 void Turns::openBoard()
@@ -40,30 +40,37 @@ void Turns::setPlayerCount(int count)
     m_services.shared.m_playerCount = count;
 }
 
-void Turns::startGame()
+PlayerColour Turns::drawFirstPlayer()
 {
-    std::int16_t first = 1;
+    int first = 1;
     const int draws = secondsOf(m_services.clock.timeText());
     for (int i = 0; i < draws; ++i) {
         const double r = m_services.random.next();
-        first = static_cast<std::int16_t>(std::floor(r * m_services.shared.playerCount()) + 1);
+        first = static_cast<int>(std::floor(r * m_services.shared.playerCount()) + 1);
     }
-    showStoneOf(first);
+    return playerColour(first);
+}
+
+PlayerColour Turns::nextInTurn() const
+{
+    const TurnState &shared = m_services.shared;
+    return playerColour(
+            shared.currentPlayer() + 1 > shared.playerCount() ? 1 : shared.currentPlayer() + 1);
+}
+
+void Turns::startGame(PlayerColour first)
+{
+    makeCurrent(first);
     m_board.clearBoard();
 }
 
-void Turns::nextPlayer()
+void Turns::nextPlayer(PlayerColour next)
 {
-    const TurnState &shared = m_services.shared;
-    const auto next = static_cast<std::int16_t>(
-            shared.currentPlayer() + 1 > shared.playerCount() ? 1 : shared.currentPlayer() + 1);
-    showStoneOf(next);
+    makeCurrent(next);
 }
 
-void Turns::showStoneOf(std::int16_t player)
+void Turns::makeCurrent(PlayerColour colour)
 {
-    const PlayerColour colour = playerColour(player);
-    PictureHandle picture = m_services.pictures.load(std::string(stoneFileOf(colour)));
-    m_services.shared.m_currentPlayer = player;
-    m_current = Stone{colour, std::move(picture)};
+    m_services.shared.m_currentPlayer = static_cast<std::int16_t>(colour);
+    m_current = Stone{colour};
 }

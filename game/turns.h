@@ -5,37 +5,42 @@
 
 #include "board.h"
 #include "board_services.h"
-#include "picture.h"
 #include "stone.h"
 
 #include <string>
 
 // Whose turn it is, how many play, and the current stone.
+//
+// The turn moves in two steps: the game picks the player (drawFirstPlayer, nextInTurn),
+// then the move is made for that player (startGame, nextPlayer). In between, the board
+// window loads the player's stone picture; when it cannot, it makes no move, and the game
+// stays exactly as it was.
 class Turns
 {
 public:
-    // Starts with the stored red stone; the turn is the services' shared one.
-    Turns(Board &board, BoardServices services, PictureHandle storedRedStone);
+    // Starts with RED's stone; the turn is the services' shared one.
+    Turns(Board &board, BoardServices services);
 
     // The board window has just been made: RED to play, two players, a clear board.
     void openBoard();
     void setPlayerCount(int count);
-    // Draws the first player from the clock's seconds, shows its stone, clears the board.
-    // Throws PictureLoadError when the stone file cannot be loaded, and then changes
-    // nothing: the turn, the stone and the board stay as they were.
-    void startGame();
-    // Passes the turn on, wrapping to RED. Throws PictureLoadError like startGame, and
-    // then leaves the turn where it was.
-    void nextPlayer();
 
-    // The stone a click puts down: the picture shown now, with the colour it was shown for,
-    // which is the colour of the player whose turn it is.
+    // Who starts a new game: one draw for each second of the clock's time, the last one
+    // kept; RED when there is none. Takes the draws, and changes nothing else.
+    PlayerColour drawFirstPlayer();
+    // Who gets the next stone: the player after the current one, wrapping to RED.
+    PlayerColour nextInTurn() const;
+
+    // The player drawn starts: theirs is the stone, and the board clears.
+    void startGame(PlayerColour first);
+    // The turn passes to that player, with the stone.
+    void nextPlayer(PlayerColour next);
+
+    // The stone a click puts down, of the colour of the player whose turn it is.
     const Stone &currentStone() const { return m_current; }
 
 private:
-    // Loads the player's stone; only once it is loaded does that player become the current
-    // one, with the stone.
-    void showStoneOf(std::int16_t player);
+    void makeCurrent(PlayerColour colour);
 
     Board &m_board;
     BoardServices m_services;

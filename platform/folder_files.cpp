@@ -130,17 +130,17 @@ std::optional<pid_t> writerOfTemporary(const QByteArray &entry, const QByteArray
 
 } // namespace
 
-OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit)
+Result<OwnFiles::Contents> readOrdinaryFile(int descriptor, qint64 limit)
 {
     struct stat info
     { };
     if (fstat(descriptor, &info) != 0)
-        return {{}, systemReason(errno)};
+        return Failure{systemReason(errno)};
     if (const QString problem = kindProblem(info); !problem.isEmpty())
-        return {{}, problem};
+        return Failure{problem};
 
     // One byte past the limit tells whether the file goes on.
-    OwnFiles::Read result;
+    OwnFiles::Contents result;
     result.bytes.resize(limit + 1);
     qsizetype got = 0;
     while (got < result.bytes.size()) {
@@ -149,7 +149,7 @@ OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit)
         if (now < 0 && errno == EINTR)
             continue;
         if (now < 0)
-            return {{}, systemReason(errno)};
+            return Failure{systemReason(errno)};
         if (now == 0)
             break;
         got += now;
@@ -228,14 +228,15 @@ bool FolderFiles::exists(Folder folder, const QString &name) const
     return dir >= 0 && fstatat(dir, QFile::encodeName(name).constData(), &info, 0) == 0;
 }
 
-OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limit) const
+Result<OwnFiles::Contents> FolderFiles::read(Folder folder, const QString &name, qint64 limit) const
 {
     //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
     const QString missing = OwnFiles::tr("the file does not exist");
     OpenFolder held;
     const int dir = descriptorOf(folder, held);
     if (dir < 0)
-        return {{}, held.error() && held.error() != ENOENT ? systemReason(held.error()) : missing};
+        return Failure{held.error() && held.error() != ENOENT ? systemReason(held.error())
+                                                              : missing};
     const QByteArray file = QFile::encodeName(name);
 
     // What is plainly not an ordinary file is refused unopened. The check is made again on
@@ -244,11 +245,11 @@ OwnFiles::Read FolderFiles::read(Folder folder, const QString &name, qint64 limi
     struct stat info
     { };
     if (fstatat(dir, file.constData(), &info, 0) == 0 && !kindProblem(info).isEmpty())
-        return {{}, kindProblem(info)};
+        return Failure{kindProblem(info)};
     const Descriptor opened(
             openat(dir, file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (opened.get() < 0)
-        return {{}, errno == ENOENT ? missing : systemReason(errno)};
+        return Failure{errno == ENOENT ? missing : systemReason(errno)};
     return readOrdinaryFile(opened.get(), limit);
 }
 

@@ -34,7 +34,7 @@ private:
 // Reads an opened file from its start, at most limit bytes of it, when the descriptor is an
 // ordinary file's: anything else is refused unread, as a pipe could keep the read waiting
 // and a device might never end. The one reader of the program's files.
-OwnFiles::Read readOrdinaryFile(int descriptor, qint64 limit);
+Result<OwnFiles::Contents> readOrdinaryFile(int descriptor, qint64 limit);
 
 // The program's own files on this computer's disks: beside it in its folder, held open from
 // the start, and in the user's data folder, made when a file is first kept there.
@@ -47,7 +47,7 @@ public:
     bool hasFolder(Folder folder) const override;
     QString nameOf(Folder folder, const QString &name) const override;
     bool exists(Folder folder, const QString &name) const override;
-    Read read(Folder folder, const QString &name, qint64 limit) const override;
+    Result<Contents> read(Folder folder, const QString &name, qint64 limit) const override;
     QString replace(Folder folder, const QString &name, const QByteArray &bytes) override;
 
     // Removes what a save of the named file left behind in either folder when it was ended

@@ -75,7 +75,7 @@ QByteArray userDataFolder(const DataFolderEnvironment &environment, const QByteA
     return joinedPath(*home, ".local/share/" + program);
 }
 
-QByteArray programFolder(QString &error)
+Result<QByteArray> programFolder()
 {
     // The link names the program's file by its bytes; Qt's own answer goes through text
     // and loses a name that is not UTF-8.
@@ -84,20 +84,18 @@ QByteArray programFolder(QString &error)
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
         if (length < 0) {
             //: Reason in a message box, after "Cannot find the program's own folder: " (wraps). %1 the system's reason
-            error = QCoreApplication::translate("ProgramFolder",
+            return Failure{
+                    QCoreApplication::translate("ProgramFolder",
                                                 "the system does not tell where the program is: %1")
-                            .arg(systemReason(errno));
-            return {};
+                            .arg(systemReason(errno))};
         }
         if (std::size_t(length) < buffer.size()) {
             const QByteArray file(buffer.data(), length);
             const qsizetype slash = file.lastIndexOf('/');
-            if (slash < 0) {
+            if (slash < 0)
                 //: Reason in a message box, after "Cannot find the program's own folder: " (wraps)
-                error = QCoreApplication::translate(
-                        "ProgramFolder", "the system does not tell where the program is");
-                return {};
-            }
+                return Failure{QCoreApplication::translate(
+                        "ProgramFolder", "the system does not tell where the program is")};
             return slash == 0 ? QByteArray("/") : file.left(slash);
         }
         buffer.resize(buffer.size() * 2);

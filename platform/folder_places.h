@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,5 +33,5 @@ QByteArray joinedPath(const QByteArray &folder, const QByteArray &name);
 QByteArray userDataFolder(const DataFolderEnvironment &environment, const QByteArray &program);
 
 // The folder that holds the running program, exactly as the system names it, whatever
-// bytes its name is made of; empty, with the reason, when it cannot be told.
-QByteArray programFolder(QString &error);
+// bytes its name is made of. Fails with the reason when it cannot be told.
+Result<QByteArray> programFolder();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -17,13 +19,11 @@ class OwnFiles
 public:
     enum class Folder { Program, User };
 
-    struct Read
+    // What was read of a file: its bytes from the start, up to the limit asked for.
+    struct Contents
     {
         QByteArray bytes;
-        QString error; // empty when the file was read
         bool whole = true; // false when the file goes on past the bytes read
-
-        bool ok() const { return error.isEmpty(); }
     };
 
     virtual ~OwnFiles() = default;
@@ -35,7 +35,8 @@ public:
     virtual bool exists(Folder folder, const QString &name) const = 0;
     // Reads the file from its start, at most limit bytes of it. Only an ordinary file is
     // read: a folder, a pipe or a device is refused, and nothing waits on it.
-    virtual Read read(Folder folder, const QString &name, qint64 limit) const = 0;
+    // Fails with the reason.
+    virtual Result<Contents> read(Folder folder, const QString &name, qint64 limit) const = 0;
     // Puts the bytes in place of the file, whole or not at all: a failed or interrupted
     // write leaves the old file as it was. A file or folder whose mode marks it read-only
     // for this user is not written, whoever the user is; the new file keeps the old one's

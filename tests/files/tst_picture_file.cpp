@@ -143,14 +143,16 @@ void TestPictureFile::decodePicture()
     QFETCH(QString, problem);
     QFETCH(Shown, shown);
 
-    const DecodedPicture picture = ::decodePicture(bytes);
+    const Result<QImage> picture = ::decodePicture(bytes);
 
-    QCOMPARE(picture.problem, problem);
-    QCOMPARE(picture.image.isNull(), shown == Shown::Nothing);
+    QCOMPARE(picture.message(), problem);
+    QCOMPARE(!picture.ok(), shown == Shown::Nothing);
+    if (picture)
+        QVERIFY(!picture->isNull());
     if (shown == Shown::TheGreenStone)
-        QCOMPARE(asRgb(picture.image), asRgb(QImage::fromData(greenStone())));
+        QCOMPARE(asRgb(picture.value()), asRgb(QImage::fromData(greenStone())));
     if (shown == Shown::AsQtReadsIt)
-        QCOMPARE(picture.image.size(), QImage::fromData(bytes).size());
+        QCOMPARE(picture.value().size(), QImage::fromData(bytes).size());
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)

@@ -11,7 +11,7 @@ namespace {
 
 Stone stoneOf(PlayerColour colour)
 {
-    return {colour, std::make_shared<Picture>()};
+    return {colour};
 }
 
 } // namespace
@@ -102,7 +102,6 @@ void BoardTest::placingReplacesWhateverTheSpaceHeld()
     board.placeStone(40, blue);
     QVERIFY(board.stoneAt(40).has_value());
     QCOMPARE(board.stoneAt(40)->colour, PlayerColour::Blue);
-    QCOMPARE(board.stoneAt(40)->picture, blue.picture);
     for (int index = 0; index < SpaceCount; ++index) {
         if (index != 40)
             QVERIFY(!board.stoneAt(index).has_value());

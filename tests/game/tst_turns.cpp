@@ -6,20 +6,22 @@
 
 #include <QTest>
 
-// One board window's game with scripted clock, draws and pictures.
+// One board window's game with a scripted clock and draws.
 struct Table
 {
     TurnState shared;
     Board board;
     FixedClock clock;
     ScriptedRandom random;
-    FakePictureLoader pictures;
-    PictureHandle startStone = std::make_shared<FakePicture>("stored red stone");
-    Turns turns{board, {shared, clock, random, pictures}, startStone};
+    Turns turns{board, {shared, clock, random}};
 
     Table() { turns.openBoard(); }
 
     PlayerColour current() const { return playerColour(shared.currentPlayer()); }
+
+    // The two buttons, as the board window plays them once the stone picture is loaded.
+    void startGame() { turns.startGame(turns.drawFirstPlayer()); }
+    void getAStone() { turns.nextPlayer(turns.nextInTurn()); }
 };
 
 class TurnsTest : public QObject
@@ -29,18 +31,15 @@ class TurnsTest : public QObject
 private Q_SLOTS:
     void eachTurnShowsThePlayersCaptionAndStoneFile_data();
     void eachTurnShowsThePlayersCaptionAndStoneFile();
-    void aFreshBoardHasRedToPlayWithTheStoredStone();
+    void aFreshBoardHasRedToPlay();
     void startingKeepsTheLastOfOneDrawPerClockSecond_data();
     void startingKeepsTheLastOfOneDrawPerClockSecond();
-    void startingShowsTheStoneBeforeClearingTheBoard();
+    void choosingAPlayerChangesNothingUntilTheMove();
     void gettingAStoneWrapsAfterTheLastPlayer_data();
     void gettingAStoneWrapsAfterTheLastPlayer();
     void loweringTheCountWhileBlueIsCurrentWrapsToRed();
     void changingTheCountTouchesNothingElse();
     void placingAStoneDoesNotMoveTheTurn();
-    void aStoneThatCannotBeLoadedNamesTheFile();
-    void aStoneThatCannotBeLoadedChangesNothing_data();
-    void aStoneThatCannotBeLoadedChangesNothing();
 };
 
 // Round a table of four: what each player's turn shows, and the stone file it is read from.
@@ -48,11 +47,11 @@ void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile_data()
 {
     QTest::addColumn<int>("turns"); // "Get a Stone" pressed so often on a fresh board of four
     QTest::addColumn<PlayerColour>("colour");
-    QTest::addColumn<QString>("file");
-    QTest::newRow("green") << 1 << PlayerColour::Green << "/games/zandrel/stone3.bmp";
-    QTest::newRow("yellow") << 2 << PlayerColour::Yellow << "/games/zandrel/stone4.bmp";
-    QTest::newRow("blue") << 3 << PlayerColour::Blue << "/games/zandrel/stone5.bmp";
-    QTest::newRow("red again") << 4 << PlayerColour::Red << "/games/zandrel/stone2.bmp";
+    QTest::addColumn<QString>("file"); // beside the program
+    QTest::newRow("green") << 1 << PlayerColour::Green << "stone3.bmp";
+    QTest::newRow("yellow") << 2 << PlayerColour::Yellow << "stone4.bmp";
+    QTest::newRow("blue") << 3 << PlayerColour::Blue << "stone5.bmp";
+    QTest::newRow("red again") << 4 << PlayerColour::Red << "stone2.bmp";
 }
 
 void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
@@ -63,34 +62,30 @@ void TurnsTest::eachTurnShowsThePlayersCaptionAndStoneFile()
     Table table;
     table.turns.setPlayerCount(4);
     for (int turn = 0; turn < turns; ++turn)
-        table.turns.nextPlayer();
+        table.getAStone();
     QCOMPARE(table.turns.currentStone().colour, colour);
-    QCOMPARE(QString::fromStdString(pathOf(table.turns.currentStone().picture)), file);
+    QCOMPARE(QString::fromLatin1(stoneFileOf(table.turns.currentStone().colour)), file);
 }
 
-void TurnsTest::aFreshBoardHasRedToPlayWithTheStoredStone()
+void TurnsTest::aFreshBoardHasRedToPlay()
 {
     // An earlier board window left YELLOW of four to play and a stone on the board.
     Table table;
     table.turns.setPlayerCount(4);
-    table.turns.nextPlayer();
-    table.turns.nextPlayer();
+    table.getAStone();
+    table.getAStone();
     table.board.placeStone(5, table.turns.currentStone());
-    table.pictures.loaded.clear();
 
-    Turns reopened{table.board,
-                   {table.shared, table.clock, table.random, table.pictures},
-                   table.startStone};
+    Turns reopened{table.board, {table.shared, table.clock, table.random}};
     reopened.openBoard();
     QCOMPARE(table.shared.currentPlayer(), 1);
     QCOMPARE(table.shared.playerCount(), 2);
     QVERIFY(!table.board.stoneAt(5).has_value());
     QCOMPARE(reopened.currentStone().colour, PlayerColour::Red);
-    QCOMPARE(reopened.currentStone().picture, table.startStone);
-    QVERIFY(table.pictures.loaded.empty());
 
     // The first "Get a Stone" of a fresh board shows GREEN.
-    reopened.nextPlayer();
+    QCOMPARE(reopened.nextInTurn(), PlayerColour::Green);
+    reopened.nextPlayer(reopened.nextInTurn());
     QCOMPARE(table.current(), PlayerColour::Green);
 }
 
@@ -133,25 +128,35 @@ void TurnsTest::startingKeepsTheLastOfOneDrawPerClockSecond()
     table.random.draws.assign(draws.begin(), draws.end());
     table.turns.setPlayerCount(count);
     // The turn stands elsewhere; no draw at all starts with RED all the same.
-    table.turns.nextPlayer();
-    table.turns.startGame();
+    table.getAStone();
+    table.startGame();
 
     QCOMPARE(table.random.taken, drawsTaken);
     QCOMPARE(int(table.shared.currentPlayer()), first);
     QCOMPARE(table.turns.currentStone().colour, playerColour(first));
-    QCOMPARE(pathOf(table.turns.currentStone().picture),
-             "/games/zandrel/" + std::string(stoneFileOf(playerColour(first))));
 }
 
-void TurnsTest::startingShowsTheStoneBeforeClearingTheBoard()
+// The board window loads the chosen player's stone picture between the choice and the
+// move; until the move, the game is as it was, so a picture that fails changes nothing.
+void TurnsTest::choosingAPlayerChangesNothingUntilTheMove()
 {
     Table table;
+    table.turns.setPlayerCount(4);
+    table.getAStone();
     table.board.placeStone(7, table.turns.currentStone());
-    bool boardHeldTheStoneWhenLoading = false;
-    table.pictures.onLoad
-            = [&] { boardHeldTheStoneWhenLoading = table.board.stoneAt(7).has_value(); };
-    table.turns.startGame();
-    QVERIFY(boardHeldTheStoneWhenLoading);
+    table.clock.time = "12:00:01";
+    table.random.draws = {0.6}; // floor(0.6 * 4) + 1: YELLOW
+
+    QCOMPARE(table.turns.drawFirstPlayer(), PlayerColour::Yellow);
+    QCOMPARE(table.turns.nextInTurn(), PlayerColour::Yellow);
+    QCOMPARE(table.random.taken, 1);
+    QCOMPARE(table.current(), PlayerColour::Green);
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Green);
+    QVERIFY(table.board.stoneAt(7).has_value());
+
+    table.turns.startGame(PlayerColour::Yellow);
+    QCOMPARE(table.current(), PlayerColour::Yellow);
+    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Yellow);
     QVERIFY(!table.board.stoneAt(7).has_value());
 }
 
@@ -171,9 +176,8 @@ void TurnsTest::gettingAStoneWrapsAfterTheLastPlayer()
     Table table;
     table.turns.setPlayerCount(count);
     for (int expected : turns) {
-        table.turns.nextPlayer();
+        table.getAStone();
         QCOMPARE(int(table.shared.currentPlayer()), expected);
-        QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
         QCOMPARE(table.turns.currentStone().colour, playerColour(expected));
     }
 }
@@ -183,31 +187,27 @@ void TurnsTest::loweringTheCountWhileBlueIsCurrentWrapsToRed()
     Table table;
     table.turns.setPlayerCount(4);
     for (int i = 0; i < 3; ++i)
-        table.turns.nextPlayer();
+        table.getAStone();
     QCOMPARE(table.current(), PlayerColour::Blue);
     table.turns.setPlayerCount(2);
     QCOMPARE(table.current(), PlayerColour::Blue);
     QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
-    table.turns.nextPlayer();
+    table.getAStone();
     QCOMPARE(table.current(), PlayerColour::Red);
 }
 
 void TurnsTest::changingTheCountTouchesNothingElse()
 {
     Table table;
-    table.turns.nextPlayer();
+    table.getAStone();
     table.board.placeStone(30, table.turns.currentStone());
-    const Stone before = table.turns.currentStone();
-    const std::size_t loads = table.pictures.loaded.size();
     for (int count : {4, 3, 2}) {
         table.turns.setPlayerCount(count);
         QCOMPARE(table.shared.playerCount(), count);
         QCOMPARE(table.current(), PlayerColour::Green);
         QCOMPARE(table.turns.currentStone().colour, PlayerColour::Green);
-        QCOMPARE(table.turns.currentStone().picture, before.picture);
-        QVERIFY(table.board.stoneAt(30).has_value());
+        QCOMPARE(table.board.stoneAt(30)->colour, PlayerColour::Green);
     }
-    QCOMPARE(table.pictures.loaded.size(), loads);
 }
 
 void TurnsTest::placingAStoneDoesNotMoveTheTurn()
@@ -216,83 +216,7 @@ void TurnsTest::placingAStoneDoesNotMoveTheTurn()
     table.board.placeStone(3, table.turns.currentStone());
     table.board.placeStone(3, table.turns.currentStone());
     QCOMPARE(table.current(), PlayerColour::Red);
-    QCOMPARE(table.board.stoneAt(3)->picture, table.startStone);
-}
-
-void TurnsTest::aStoneThatCannotBeLoadedNamesTheFile()
-{
-    Table table;
-    table.pictures.failures["/games/zandrel/stone3.bmp"] = "the file does not exist";
-    try {
-        table.turns.nextPlayer();
-        QFAIL("a missing stone file went unreported");
-    } catch (const PictureLoadError &error) {
-        QCOMPARE(error.file(), "/games/zandrel/stone3.bmp");
-        QCOMPARE(error.reason(), "the file does not exist");
-        QVERIFY(std::string(error.what()).find("/games/zandrel/stone3.bmp") != std::string::npos);
-    }
-}
-
-void TurnsTest::aStoneThatCannotBeLoadedChangesNothing_data()
-{
-    QTest::addColumn<bool>("startGame"); // else "Get a Stone"
-    QTest::addColumn<QString>("seconds");
-    QTest::addColumn<QString>("broken"); // the stone file that cannot be loaded
-    QTest::newRow("Get a Stone, RED next") << false << "00"
-                                           << "stone2.bmp";
-    QTest::newRow("Start Game, RED drawn") << true << "00"
-                                           << "stone2.bmp";
-    QTest::newRow("Start Game, YELLOW drawn") << true << "01"
-                                              << "stone4.bmp";
-}
-
-// A game in its middle: BLUE to play of four, stones on the board. Whatever fails, the
-// players find it as it was.
-void TurnsTest::aStoneThatCannotBeLoadedChangesNothing()
-{
-    QFETCH(bool, startGame);
-    QFETCH(QString, seconds);
-    QFETCH(QString, broken);
-    Table table;
-    table.turns.setPlayerCount(4);
-    for (int i = 0; i < 3; ++i)
-        table.turns.nextPlayer();
-    table.board.placeStone(9, table.turns.currentStone());
-    table.board.placeStone(40, table.turns.currentStone());
-    table.clock.time = "12:00:" + seconds.toStdString();
-    table.random.draws = {0.6}; // floor(0.6 * 4) + 1: YELLOW
-    const Stone before = table.turns.currentStone();
-    table.pictures.failures["/games/zandrel/" + broken.toStdString()] = "it is not a picture";
-
-    bool thrown = false;
-    try {
-        if (startGame)
-            table.turns.startGame();
-        else
-            table.turns.nextPlayer();
-    } catch (const PictureLoadError &) {
-        thrown = true;
-    }
-
-    QVERIFY(thrown);
-    QCOMPARE(table.current(), PlayerColour::Blue);
-    QCOMPARE(table.shared.playerCount(), 4);
-    QCOMPARE(table.turns.currentStone().colour, PlayerColour::Blue);
-    QCOMPARE(table.turns.currentStone().picture, before.picture);
-    QCOMPARE(table.board.stoneAt(9)->picture, before.picture);
-    QCOMPARE(table.board.stoneAt(40)->picture, before.picture);
-
-    // Once the file is mended, the same button goes on from there.
-    table.pictures.failures.clear();
-    if (startGame) {
-        table.random.draws = {0.6};
-        table.turns.startGame();
-        QCOMPARE(table.current(), seconds == "00" ? PlayerColour::Red : PlayerColour::Yellow);
-        QVERIFY(!table.board.stoneAt(9).has_value());
-    } else {
-        table.turns.nextPlayer();
-        QCOMPARE(table.current(), PlayerColour::Red);
-    }
+    QCOMPARE(table.board.stoneAt(3)->colour, PlayerColour::Red);
 }
 
 QTEST_APPLESS_MAIN(TurnsTest)

@@ -29,6 +29,12 @@ using Folder = OwnFiles::Folder;
 // More than any file here holds.
 constexpr qint64 Plenty = 1024 * 1024;
 
+// The bytes read, or none when the read failed.
+QByteArray bytesRead(const Result<OwnFiles::Contents> &read)
+{
+    return read ? read->bytes : QByteArray();
+}
+
 // Writing stops at the given file size for as long as it lives, as on a full disk: the
 // write fails with EFBIG, and the signal that would end the process is ignored.
 class FileSizeLimit
@@ -165,10 +171,11 @@ void TestFolderFiles::readGivesTheBytesAsStored()
     store("agree.dat", bytes);
     const FolderFiles own = files();
     QVERIFY(own.exists(Folder::Program, QStringLiteral("agree.dat")));
-    const OwnFiles::Read read = own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty);
+    const Result<OwnFiles::Contents> read
+            = own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty);
     QVERIFY(read.ok());
-    QCOMPARE(read.bytes, bytes);
-    QVERIFY(read.whole);
+    QCOMPARE(read->bytes, bytes);
+    QVERIFY(read->whole);
 }
 
 void TestFolderFiles::readStopsAtTheLimit_data()
@@ -191,10 +198,11 @@ void TestFolderFiles::readStopsAtTheLimit()
         bytes[i] = char('a' + i % 26);
     store("agree.dat", bytes);
 
-    const OwnFiles::Read read = files().read(Folder::Program, QStringLiteral("agree.dat"), 4096);
+    const Result<OwnFiles::Contents> read
+            = files().read(Folder::Program, QStringLiteral("agree.dat"), 4096);
     QVERIFY(read.ok());
-    QCOMPARE(read.bytes, bytes.left(4096));
-    QCOMPARE(read.whole, whole);
+    QCOMPARE(read->bytes, bytes.left(4096));
+    QCOMPARE(read->whole, whole);
 }
 
 void TestFolderFiles::readFailureGivesTheReason_data()
@@ -228,11 +236,10 @@ void TestFolderFiles::readFailureGivesTheReason()
     else if (kind == u"no user folder")
         folder = Folder::User;
 
-    const OwnFiles::Read read
+    const Result<OwnFiles::Contents> read
             = files(path("share/zandrel")).read(folder, QStringLiteral("agree.dat"), Plenty);
     QVERIFY(!read.ok());
-    QVERIFY(read.bytes.isEmpty());
-    QCOMPARE(read.error, reason);
+    QCOMPARE(read.message(), reason);
 }
 
 void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile_data()
@@ -270,13 +277,13 @@ void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile()
     }
     QVERIFY(descriptor >= 0);
 
-    const OwnFiles::Read read = readOrdinaryFile(descriptor, Plenty);
+    const Result<OwnFiles::Contents> read = readOrdinaryFile(descriptor, Plenty);
 
     close(descriptor);
     if (ends[1] >= 0)
         close(ends[1]);
-    QCOMPARE(read.error, reason);
-    QCOMPARE(read.bytes, reason.isEmpty() ? QByteArray("yes\r\n") : QByteArray());
+    QCOMPARE(read.message(), reason);
+    QCOMPARE(bytesRead(read), reason.isEmpty() ? QByteArray("yes\r\n") : QByteArray());
 }
 
 // Another process swaps a named pipe and the file under the name as fast as it can while
@@ -295,12 +302,13 @@ void TestFolderFiles::aPipeSwappedInNeverKeepsTheReadWaiting()
     int read = 0;
     int refused = 0;
     for (int i = 0; i < 20000 && (read == 0 || refused < 100); ++i) {
-        const OwnFiles::Read got = own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty);
+        const Result<OwnFiles::Contents> got
+                = own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty);
         if (got.ok()) {
-            QCOMPARE(got.bytes, QByteArray("yes\r\n"));
+            QCOMPARE(got->bytes, QByteArray("yes\r\n"));
             ++read;
         } else {
-            QCOMPARE(got.error, QStringLiteral("it is not an ordinary file"));
+            QCOMPARE(got.message(), QStringLiteral("it is not an ordinary file"));
             ++refused;
         }
     }
@@ -327,10 +335,10 @@ void TestFolderFiles::filesAreFoundThroughTheFolderWhateverItsName()
     FolderFiles own(OpenFolder::open(odd), {});
     QCOMPARE(own.nameOf(Folder::Program, QStringLiteral("agree.dat")),
              QFile::decodeName(path("caf")) + QStringLiteral("\\xE9/agree.dat"));
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("no\r\n"));
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("yes\r\n"));
 
     // Nothing else is left there; Qt, which cannot name the folder, could not take it away.
@@ -351,7 +359,7 @@ void TestFolderFiles::replaceLeavesOnlyTheNewFile()
     store("agree.dat", "no\r\n");
     FolderFiles own = files();
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("yes\r\n"));
     QCOMPARE(tree(), QStringList{"agree.dat 5"});
 }
@@ -391,7 +399,7 @@ void TestFolderFiles::replaceMakesTheUserFolderForTheUserAlone()
     const QString error = own.replace(Folder::User, QStringLiteral("agree.dat"), "yes\r\n");
     umask(old);
     QCOMPARE(error, QString());
-    QCOMPARE(own.read(Folder::User, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::User, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("yes\r\n"));
     QCOMPARE(modeOf(path("share")), mode_t(0700));
     QCOMPARE(modeOf(path("share/zandrel")), mode_t(0700));
@@ -436,7 +444,7 @@ void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot()
     chmod(folder.constData(), 0700);
 
     QCOMPARE(error, reason);
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              reason.isEmpty() ? QByteArray("yes\r\n") : QByteArray("no\r\n"));
     QCOMPARE(modeOf(folder + "/agree.dat"), mode_t(fileMode));
     QCOMPARE(QDir(QFile::decodeName(folder)).entryList(QDir::Files | QDir::Hidden),
@@ -485,7 +493,7 @@ void TestFolderFiles::fullDiskLeavesTheOldFile()
     }
     QCOMPARE(error, QStringLiteral("the file would be larger than this program may write"));
     QCOMPARE(tree(), before);
-    QCOMPARE(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty).bytes,
+    QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("no\r\n"));
 }
 

@@ -12,15 +12,15 @@
 #include <QDir>
 #include <QFile>
 
-PictureHandle TestPictureLoader::load(const std::string &fileName)
+Result<QImage> TestStoneLoader::load(const QString &fileName) const
 {
     if (auto failure = failures.find(fileName); failure != failures.end())
-        throw PictureLoadError(ZANDREL_DATA_DIR "/" + fileName, failure->second);
+        return Failure{cannotLoad(QStringLiteral(ZANDREL_DATA_DIR "/") + fileName, failure->second)};
     return m_real.load(fileName);
 }
 
 FrameFixture::FrameFixture(std::optional<InfoServices> info, std::optional<ProgramHooks> hooks)
-    : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random, pictures},
+    : frame({hooks ? *hooks : platform.hooks(), BoardServices{shared, clock, random}, pictures,
              info ? *info : platform.services()})
 {
     frame.resize(1024, 768);
@@ -124,9 +124,9 @@ const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
                  static TurnState shared;
                  static FixedClock clock;
                  static ScriptedRandom random;
-                 static TestPictureLoader pictures;
-                 return loaded(std::make_unique<BoardWindow>(
-                         BoardServices{shared, clock, random, pictures}));
+                 static TestStoneLoader pictures;
+                 return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random},
+                                                             pictures));
              }},
             {"directions",
              [](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); }},

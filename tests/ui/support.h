@@ -10,10 +10,10 @@
 #include "board_window.h"
 #include "fakes.h"
 #include "folder_files.h"
-#include "image_picture.h"
 #include "info_fakes.h"
 #include "main_frame.h"
 #include "picture_box.h"
+#include "stone_loader.h"
 #include "turn_state.h"
 
 #include <QAbstractButton>
@@ -32,16 +32,16 @@
 #include <utility>
 #include <vector>
 
-// Loads the real pictures from the data folder, but can be told that a file fails.
-class TestPictureLoader final : public PictureLoader
+// Loads the real stone pictures from the data folder, but can be told that a file fails.
+class TestStoneLoader final : public StoneLoader
 {
 public:
-    std::map<std::string, std::string> failures; // file name -> reason
-    PictureHandle load(const std::string &fileName) override;
+    std::map<QString, QString> failures; // file name -> reason
+    Result<QImage> load(const QString &fileName) const override;
 
 private:
     FolderFiles m_files{OpenFolder::open(ZANDREL_DATA_DIR), {}};
-    ImagePictureLoader m_real{m_files};
+    StoneFileLoader m_real{m_files};
 };
 
 // A frame with a clock, draws and pictures of the test's choosing, and the information
@@ -53,7 +53,7 @@ struct FrameFixture
     TurnState shared;
     FixedClock clock;
     ScriptedRandom random;
-    TestPictureLoader pictures;
+    TestStoneLoader pictures;
     MainFrame frame;
 
     explicit FrameFixture(std::optional<InfoServices> info = {},
@@ -91,8 +91,8 @@ struct BoardFixture
     TurnState shared;
     FixedClock clock;
     ScriptedRandom random;
-    TestPictureLoader pictures;
-    BoardWindow board{BoardServices{shared, clock, random, pictures}};
+    TestStoneLoader pictures;
+    BoardWindow board{BoardServices{shared, clock, random}, pictures};
     QStringList failures;
 
     BoardFixture();

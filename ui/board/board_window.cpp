@@ -9,9 +9,9 @@
 #include "colours.h"
 #include "controls.h"
 #include "fonts.h"
-#include "image_picture.h"
 #include "option_button.h"
 #include "picture_box.h"
+#include "stone_loader.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -231,10 +231,12 @@ QString turnSentence(PlayerColour colour, int players)
 
 } // namespace
 
-BoardWindow::BoardWindow(const BoardServices &services, QWidget *parent)
+BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent)
     : ChildWindow(parent)
-    , m_turns(m_board, services, storedRedStone())
+    , m_turns(m_board, services)
     , m_shared(services.shared)
+    , m_stones(stones)
+    , m_currentStoneImage(storedRedStone())
     //: Menu item of the board window; the menu bar gives it room
     , m_directionsAction(new QAction(tr("Directions"), this))
     //: Menu item of the board window: closes the board; the menu bar gives it room
@@ -332,13 +334,15 @@ void BoardWindow::buildTurnControls()
     //: Screen reader description of the "Start Game" button; not shown. Ctrl+N is the key's name as the keyboard shows it
     m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.startGame(); })) {
-            m_gameRunning = true;
-            showBoard();
-            showState();
-            m_announcer->announce(
-                    newGameSentence(m_turns.currentStone().colour, m_shared.playerCount()));
-        }
+        const PlayerColour first = m_turns.drawFirstPlayer();
+        if (!loadStoneOf(first))
+            return;
+        m_turns.startGame(first);
+        m_gameRunning = true;
+        showStone();
+        showBoard();
+        showState();
+        m_announcer->announce(newGameSentence(first, m_shared.playerCount()));
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
     m_getStoneButton
@@ -351,10 +355,13 @@ void BoardWindow::buildTurnControls()
     //: Screen reader description of the "Get a Stone" button; not shown. Ctrl+G is the key's name as the keyboard shows it
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
-        if (withStonePictures([this] { m_turns.nextPlayer(); })) {
-            showState();
-            m_announcer->announce(m_playerCaption->accessibleName());
-        }
+        const PlayerColour next = m_turns.nextInTurn();
+        if (!loadStoneOf(next))
+            return;
+        m_turns.nextPlayer(next);
+        showStone();
+        showState();
+        m_announcer->announce(m_playerCaption->accessibleName());
     });
 
     m_currentStonePicture = new PictureBox(this);
@@ -469,6 +476,7 @@ void BoardWindow::showState()
 void BoardWindow::clickSpace(int index)
 {
     m_board.placeStone(index, m_turns.currentStone());
+    m_spaceImages[index] = m_currentStoneImage;
     showSpace(index);
     m_announcer->announce(contentWord(m_board.stoneAt(index)));
 }
@@ -487,19 +495,14 @@ void BoardWindow::stepFrom(int index, int rows, int columns)
     }
 }
 
-template<typename Step>
-bool BoardWindow::withStonePictures(Step step)
+bool BoardWindow::loadStoneOf(PlayerColour colour)
 {
-    try {
-        step();
-    } catch (const PictureLoadError &error) {
-        //: Message box text (wraps, no fixed width): %1 is the file name, %2 the reason
-        Q_EMIT failed(tr("Cannot load the stone picture \"%1\": %2.")
-                              .arg(QString::fromStdString(error.file()),
-                                   QString::fromStdString(error.reason())));
+    Result<QImage> picture = m_stones.load(QString::fromLatin1(stoneFileOf(colour)));
+    if (!picture) {
+        Q_EMIT failed(picture.message());
         return false;
     }
-    showStone();
+    m_currentStoneImage = std::move(picture).value();
     return true;
 }
 
@@ -510,7 +513,7 @@ void BoardWindow::showStone()
     m_playerCaption->setText(caption);
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
-    m_currentStonePicture->setPicture(imageOf(stone.picture));
+    m_currentStonePicture->setPicture(m_currentStoneImage);
     m_currentStonePicture->setAccessibleName(currentStoneName(stone.colour));
 }
 
@@ -525,7 +528,7 @@ void BoardWindow::showSpace(int index)
     const auto &stone = m_board.stoneAt(index);
     PictureBox *space = m_spaces[index];
     space->setBackground(BoardGrid::EmptySpaceColour);
-    space->setPicture(stone ? imageOf(stone->picture) : QImage());
+    space->setPicture(stone ? m_spaceImages[index] : QImage());
     const Cell cell = cellOf(index);
     space->setAccessibleName(spaceName(cell, stone));
 }

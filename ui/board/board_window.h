@@ -9,6 +9,8 @@
 #include "score_pad.h"
 #include "turns.h"
 
+#include <QImage>
+
 #include <array>
 
 class Announcer;
@@ -18,6 +20,7 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class StoneLoader;
 
 // The playing board: the 72 spaces in their octagon, whose turn it is with that
 // player's stone, the player count, and the score pad. It shows the game and hands
@@ -27,7 +30,8 @@ class BoardWindow : public ChildWindow
     Q_OBJECT
 
 public:
-    explicit BoardWindow(const BoardServices &services, QWidget *parent = nullptr);
+    // The stones' pictures come from the loader, which outlives the window.
+    BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent = nullptr);
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
@@ -55,11 +59,10 @@ private:
     void clickSpace(int index);
     // Moves the focus from a space to the next one in a direction, over the hole.
     void stepFrom(int index, int rows, int columns);
-    // Runs a step that may load a stone picture and shows the stone. A picture that cannot
-    // be loaded leaves the game as it was, and the frame tells the user. False when it
-    // could not.
-    template<typename Step>
-    bool withStonePictures(Step step);
+    // Loads the player's stone picture, to be shown once the turn is theirs. A picture that
+    // cannot be loaded leaves everything exactly as it was, and the frame tells the user:
+    // the turn is then not moved. False when it could not.
+    bool loadStoneOf(PlayerColour colour);
     void showStone();
     void showBoard();
     void showSpace(int index);
@@ -71,6 +74,11 @@ private:
     ScorePad m_scores;
     Turns m_turns;
     const TurnState &m_shared;
+    const StoneLoader &m_stones;
+    // The pictures of the current stone and of the stone on each space, as each was loaded:
+    // a stone file changed meanwhile does not change the stones already down.
+    QImage m_currentStoneImage;
+    std::array<QImage, SpaceCount> m_spaceImages;
     // From the first "Start Game" on; the window opens with none.
     bool m_gameRunning = false;
     QString m_state;

@@ -103,7 +103,7 @@ WelcomeScreen *MainFrame::openWelcomeScreen()
 BoardWindow *MainFrame::openBoard()
 {
     return open<BoardWindow>([this] {
-        auto *board = new BoardWindow(m_services.board);
+        auto *board = new BoardWindow(m_services.board, m_services.stones);
         connect(board, &BoardWindow::directionsRequested, this, &MainFrame::openDirections);
         connect(board, &BoardWindow::exitRequested, this, &MainFrame::close<BoardWindow>);
         connect(board, &BoardWindow::failed, this,

@@ -10,6 +10,7 @@
 #include "info_services.h"
 #include "information_screen.h"
 #include "program_hooks.h"
+#include "stone_loader.h"
 #include "welcome_screen.h"
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@ struct FrameServices
 {
     ProgramHooks hooks;
     BoardServices board;
+    const StoneLoader &stones; // the board's
     InfoServices info;
 };
 

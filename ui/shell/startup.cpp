@@ -68,13 +68,13 @@ void StartUp::run()
     const QString answerName = m_files.nameOf(m_answerRead, AnswerFile);
 
     // The answer is a word at the file's start: what follows it is never read.
-    const OwnFiles::Read answer
+    const Result<OwnFiles::Contents> answer
             = m_files.read(m_answerRead, AnswerFile, AgreementLimits::AnswerBytesRead);
-    if (!answer.ok())
-        return m_hooks.fail(cannotRead(answerName, answer.error));
-    const std::optional<QString> field = AgreementFiles::firstField(answer.bytes);
+    if (!answer)
+        return m_hooks.fail(cannotRead(answerName, answer.message()));
+    const std::optional<QString> field = AgreementFiles::firstField(answer->bytes);
     if (!field) {
-        if (answer.whole) {
+        if (answer->whole) {
             //: Reason in a message box, after "Cannot read ...: " (wraps)
             return m_hooks.fail(cannotRead(answerName, tr("the file holds nothing to read")));
         }
@@ -89,18 +89,18 @@ void StartUp::run()
     // The agreement is shown whole or not at all: a text cut short is not the one agreed to.
     const QString licenseFileName = licenseFile();
     const QString licenseName = m_files.nameOf(Folder::Program, licenseFileName);
-    const OwnFiles::Read license
+    const Result<OwnFiles::Contents> license
             = m_files.read(Folder::Program, licenseFileName, AgreementLimits::MaxLicenseBytes);
-    if (!license.ok())
-        return m_hooks.fail(cannotRead(licenseName, license.error));
-    if (!license.whole) {
+    if (!license)
+        return m_hooks.fail(cannotRead(licenseName, license.message()));
+    if (!license->whole) {
         //: Reason in a message box, after "Cannot read ...: "; no fixed width
         return m_hooks.fail(
                 cannotRead(licenseName,
                            tr("it is larger than %1 bytes, the most an agreement text may be")
                                    .arg(AgreementLimits::MaxLicenseBytes)));
     }
-    const QString text = AgreementFiles::licenseText(license.bytes);
+    const QString text = AgreementFiles::licenseText(license->bytes);
     if (const QString problem = AgreementFiles::textBoxProblem(text); !problem.isEmpty())
         return m_hooks.fail(cannotRead(licenseName, problem));
     m_screen = new AgreementWindow;

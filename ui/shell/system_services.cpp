@@ -9,24 +9,21 @@
 
 #include <QCoreApplication>
 
-std::optional<FolderFiles> filesOfThisProgram(QString &message)
+Result<FolderFiles> filesOfThisProgram()
 {
-    QString reason;
-    const QByteArray folder = programFolder(reason);
-    if (folder.isEmpty()) {
+    const Result<QByteArray> folder = programFolder();
+    if (!folder) {
         //: Message box text (wraps, no fixed width): %1 the reason
-        message = QCoreApplication::translate("SystemServices",
-                                              "Cannot find the program's own folder: %1.")
-                          .arg(reason);
-        return std::nullopt;
+        return Failure{QCoreApplication::translate("SystemServices",
+                                                   "Cannot find the program's own folder: %1.")
+                               .arg(folder.message())};
     }
-    OpenFolder program = OpenFolder::open(folder);
+    OpenFolder program = OpenFolder::open(folder.value());
     if (!program.isOpen()) {
         //: Message box text (wraps, no fixed width): %1 the folder, %2 the reason
-        message = QCoreApplication::translate("SystemServices",
-                                              "Cannot open the program's folder \"%1\": %2.")
-                          .arg(readablePath(folder), systemReason(program.error()));
-        return std::nullopt;
+        return Failure{QCoreApplication::translate("SystemServices",
+                                                   "Cannot open the program's folder \"%1\": %2.")
+                               .arg(readablePath(folder.value()), systemReason(program.error()))};
     }
     return FolderFiles(std::move(program),
                        userDataFolder(DataFolderEnvironment::ofThisProcess(),
@@ -35,5 +32,5 @@ std::optional<FolderFiles> filesOfThisProgram(QString &message)
 
 FrameServices SystemServices::forFrame()
 {
-    return {hooks, {shared, clock, random, pictures}, {processes, links}};
+    return {hooks, {shared, clock, random}, stones, {processes, links}};
 }

@@ -5,19 +5,17 @@
 
 #include "clock.h"
 #include "folder_files.h"
-#include "image_picture.h"
 #include "link_opener.h"
 #include "main_frame.h"
 #include "process_starter.h"
 #include "random_source.h"
+#include "stone_loader.h"
 #include "turn_state.h"
 
-#include <optional>
-
 // The files of the running program: beside it, in its folder found by the bytes of its
-// name, and in the user's data folder. Nothing, with the message to show, when the
-// program's folder cannot be found or opened.
-std::optional<FolderFiles> filesOfThisProgram(QString &message);
+// name, and in the user's data folder. Fails with the message to show when the program's
+// folder cannot be found or opened.
+Result<FolderFiles> filesOfThisProgram();
 
 // What a run of the program uses, the real thing each: the shared turn state, the clock,
 // the generator, the program's own files and its pictures, and the doors to the rest of
@@ -32,7 +30,7 @@ struct SystemServices
     TurnState shared;
     SystemClock clock;
     SeededRandom random;
-    ImagePictureLoader pictures{ownFiles};
+    StoneFileLoader stones{ownFiles};
     DetachedProcessStarter processes;
     DesktopLinkOpener links;
     ProgramHooks hooks = ProgramHooks::real();

@@ -7,15 +7,14 @@
 // tst_picture_file's; what reading a file that is not there gives, tst_folder_files'.
 
 #include "board_window.h"
-#include "clock.h"
 #include "data_files.h"
+#include "fakes.h"
 #include "folder_files.h"
 #include "green_stone.h"
-#include "image_picture.h"
 #include "info_fakes.h"
 #include "main_frame.h"
 #include "picture_box.h"
-#include "random_source.h"
+#include "stone_loader.h"
 #include "turn_state.h"
 
 #include <QFile>
@@ -26,16 +25,16 @@
 
 namespace {
 
-// The frame with the real picture loader over a folder of the test's own, and hooks that
-// remember what the run said and how it ended.
+// The frame with the real stone loader over a folder of the test's own, a clock and draws of
+// the test's choosing, and hooks that remember what the run said and how it ended.
 struct Run
 {
     QTemporaryDir folder;
     FolderFiles files{OpenFolder::open(QFile::encodeName(folder.path())), {}};
     TurnState shared;
-    SystemClock clock;
-    SeededRandom random;
-    ImagePictureLoader pictures{files};
+    FixedClock clock;
+    ScriptedRandom random;
+    StoneFileLoader stones{files};
     FakeInfoPlatform platform;
     QStringList errors;
     QList<int> endings;
@@ -51,11 +50,17 @@ struct Run
                 [this](int status) { endings << status; },
         };
         frame = std::make_unique<MainFrame>(
-                FrameServices{hooks, {shared, clock, random, pictures}, platform.services()});
+                FrameServices{hooks, {shared, clock, random}, stones, platform.services()});
         frame->load();
     }
 
     QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+
+    QByteArray stoneBytes(const QString &name) const
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     void placeStone(const char *name, const QByteArray &bytes)
     {
@@ -153,14 +158,28 @@ void TestStoneFiles::stoneFileIsShownOrReportedNamingFileAndReason()
 void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("Get a Stone") << "Command2";
-    QTest::newRow("Start Game") << "Command1";
+    QTest::addColumn<QString>("seconds"); // of the clock: one draw for each
+    QTest::addColumn<QString>("broken"); // the stone file of the player the button chooses
+    QTest::addColumn<int>("then"); // the player to play once the file is mended
+    QTest::newRow("Get a Stone, YELLOW next") << "Command2"
+                                              << "00"
+                                              << "stone4.bmp" << 3;
+    QTest::newRow("Start Game, RED drawn") << "Command1"
+                                           << "00"
+                                           << "stone2.bmp" << 1;
+    QTest::newRow("Start Game, YELLOW drawn") << "Command1"
+                                              << "01"
+                                              << "stone4.bmp" << 3;
 }
 
-// Three players, GREEN to play, stones down and wins counted; then every stone file breaks.
+// Three players, GREEN to play, stones down and wins counted; then the stone file of the
+// player the button chooses breaks. Once it is mended, the same button goes on from there.
 void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
 {
     QFETCH(QString, button);
+    QFETCH(QString, seconds);
+    QFETCH(QString, broken);
+    QFETCH(int, then);
     Run run;
     run.press("Option2"); // 3 players
     run.press("Command2");
@@ -171,16 +190,28 @@ void TestStoneFiles::badStoneFileMidGameLeavesTheGameAsItWas()
         run.press(add);
     const QStringList before = run.game();
     QCOMPARE(before.first(), "2");
-    for (const char *name : {"stone2.bmp", "stone3.bmp", "stone4.bmp", "stone5.bmp"})
-        run.placeStone(name, "not a picture");
+    run.clock.time = "12:00:" + seconds.toStdString();
+    run.random.draws = {0.9, 0.9}; // floor(0.9 * 3) + 1: YELLOW
+    const QByteArray stone = run.stoneBytes(broken);
+    run.placeStone(broken.toLatin1().constData(), "not a picture");
 
     run.press(button.toLatin1().constData());
 
-    QCOMPARE(run.errors.size(), 1);
-    QVERIFY2(run.errors[0].contains("it is not a BMP, PNG, JPEG or GIF picture"),
-             qPrintable(run.errors[0]));
+    QCOMPARE(run.errors,
+             QStringList{QStringLiteral("Cannot load the stone picture \"%1\": it is not a BMP, "
+                                        "PNG, JPEG or GIF picture.")
+                                 .arg(run.path(broken.toLatin1().constData()))});
     QCOMPARE(run.endings, QList<int>{});
     QCOMPARE(run.game(), before);
+
+    run.placeStone(broken.toLatin1().constData(), stone);
+    run.press(button.toLatin1().constData());
+    QCOMPARE(run.errors.size(), 1);
+    QCOMPARE(int(run.shared.currentPlayer()), then);
+    QCOMPARE(asRgb(run.shownStone()), asRgb(QImage::fromData(stone)));
+    // A new game clears the board; a turn leaves it.
+    QCOMPARE(board->findChild<PictureBox *>(QStringLiteral("Picture1(4)"))->picture().isNull(),
+             button == u"Command1");
 }
 
 QTEST_MAIN(TestStoneFiles)

@@ -48,15 +48,15 @@ public:
         return contents.count(path) || unreadable.contains(path);
     }
 
-    Read read(Folder folder, const QString &name, qint64 limit) const override
+    Result<Contents> read(Folder folder, const QString &name, qint64 limit) const override
     {
         const QString path = nameOf(folder, name);
         if (unreadable.contains(path))
-            return {{}, QStringLiteral("Permission denied")};
+            return Failure{QStringLiteral("Permission denied")};
         const auto found = contents.find(path);
         if (found == contents.end())
-            return {{}, QStringLiteral("No such file or directory")};
-        return {found->second.left(limit), {}, found->second.size() <= limit};
+            return Failure{QStringLiteral("No such file or directory")};
+        return Contents{found->second.left(limit), found->second.size() <= limit};
     }
 
     QString replace(Folder folder, const QString &name, const QByteArray &bytes) override
