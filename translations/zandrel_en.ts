@@ -194,11 +194,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
-        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>empty</source>
         <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation type="unfinished"></translation>
@@ -707,6 +702,14 @@
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

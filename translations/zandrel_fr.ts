@@ -194,11 +194,6 @@
         <translation>4</translation>
     </message>
     <message>
-        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
-        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Impossible de charger l’image du pion « %1 » : %2.</translation>
-    </message>
-    <message>
         <source>empty</source>
         <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
         <translation>vide</translation>
@@ -708,6 +703,14 @@
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
         <translation>il dépasse %1 octets, le maximum pour un texte de licence</translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
+        <translation>Impossible de charger l’image du pion « %1 » : %2.</translation>
     </message>
 </context>
 <context>
