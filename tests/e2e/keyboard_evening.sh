@@ -11,16 +11,11 @@
 #   keyboard_evening.sh <build folder> <the shipped agree.dat>
 . "$(dirname "$0")/lib.sh"
 
-e2e_start_display
-e2e_start_accessibility
-events="$E2E_TMP/events"
-e2e_listen_accessibility "$events"
-
-program=$(e2e_copy_program "$1")
-cp "$2" "$program/agree.dat"
+e2e_prepare_keyboard_play "$1" "$2"
+events=$E2E_EVENTS
+program=$E2E_PROGRAM
+stubs=$E2E_STUBS
 # Nothing on PATH: "System Info..." finds no tool and says so in a message box.
-stubs="$E2E_TMP/stubs"
-mkdir -p "$stubs"
 PATH="$stubs" e2e_start_program "$program/zandrel"
 
 atspi() { "${E2E_ATSPI[@]}" "$@"; }
@@ -74,12 +69,7 @@ focus_on "push button" "$space0" "Tab from the chosen option did not go round to
 
 # A space's inside, within its border, as the screen shows it: a fingerprint of its pixels.
 shot="$E2E_TMP/board.png"
-look() { # space
-    local x y w h border=$E2E_PICTURE_BORDER
-    read -r x y w h <<<"$(e2e_board_box "Picture1($1)")"
-    /usr/bin/convert "$shot" -crop "$(( w - 2 * border ))x$(( h - 2 * border ))+$(( x + border ))+$(( y + border ))" \
-        +repage -depth 8 rgb:- | md5sum
-}
+look() { e2e_space_look "$shot" "$1"; } # space
 e2e_screenshot "$shot"
 unmarked=$(look 5)
 

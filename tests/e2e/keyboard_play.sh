@@ -12,17 +12,12 @@
 #   keyboard_play.sh <build folder> <the shipped agree.dat>
 . "$(dirname "$0")/lib.sh"
 
-e2e_start_display
-e2e_start_accessibility
-events="$E2E_TMP/events"
-e2e_listen_accessibility "$events"
-
-program=$(e2e_copy_program "$1")
-cp "$2" "$program/agree.dat"
+e2e_prepare_keyboard_play "$1" "$2"
+events=$E2E_EVENTS
+program=$E2E_PROGRAM
+stubs=$E2E_STUBS
 # The program finds nothing on PATH but a stub xdg-open, which records the address, so
 # "System Info..." has no tool to start and says so.
-stubs="$E2E_TMP/stubs"
-mkdir -p "$stubs"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s/xdg-open.mark"\n' "$E2E_TMP" >"$stubs/xdg-open"
 chmod +x "$stubs/xdg-open"
 PATH="$stubs" e2e_start_program "$program/zandrel"
@@ -76,12 +71,7 @@ e2e_find_board "$frame"
 
 # A space's inside, within its border, as the screen shows it: a fingerprint of its pixels.
 shot="$E2E_TMP/board.png"
-look() { # space
-    local x y w h border=$E2E_PICTURE_BORDER
-    read -r x y w h <<<"$(e2e_board_box "Picture1($1)")"
-    /usr/bin/convert "$shot" -crop "$(( w - 2 * border ))x$(( h - 2 * border ))+$(( x + border ))+$(( y + border ))" \
-        +repage -depth 8 rgb:- | md5sum
-}
+look() { e2e_space_look "$shot" "$1"; } # space
 e2e_screenshot "$shot"
 unfocused=$(look 5) # empty, never focused
 marked=$(look 0)

@@ -158,6 +158,14 @@ e2e_board_centre() { e2e_control_centre "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1
 e2e_click_board() { _e2e_board click_board "$1"; }
 e2e_board_crop() { _e2e_board board_crop "$@"; }
 e2e_stone_point() { _e2e_board stone_point "$@"; }
+# <screenshot> <space>: a fingerprint of the space's inside, within its border, as the
+# screenshot shows it.
+e2e_space_look() {
+    local x y w h border=$E2E_PICTURE_BORDER
+    read -r x y w h <<<"$(e2e_board_box "Picture1($2)")"
+    /usr/bin/convert "$1" -crop "$(( w - 2 * border ))x$(( h - 2 * border ))+$(( x + border ))+$(( y + border ))" \
+        +repage -depth 8 rgb:- | md5sum
+}
 e2e_click_space() { _e2e_board click_space "$1"; }
 # <name>: a constant of the program's drawing, as control_places.txt holds it.
 e2e_constant() { _e2e constant "$1" || exit 1; }
@@ -186,6 +194,19 @@ e2e_start_accessibility() { _e2e_set start_accessibility "$E2E_TMP" "$(dirname "
 e2e_listen_accessibility() { _e2e_set listen_accessibility "$1" "${E2E_ATSPI[1]}"; }
 # <file> <extended regular expression>: waits up to 10 s for such a line.
 e2e_wait_line() { _e2e wait_line "$1" "$2"; }
+# <build folder> <agree.dat>: a keyboard player's start: a display, the accessibility bus
+# listened to into E2E_EVENTS, and a copy of the program's folder (E2E_PROGRAM) with that
+# answer; E2E_STUBS is an empty folder, to be the program's PATH.
+e2e_prepare_keyboard_play() {
+    e2e_start_display
+    e2e_start_accessibility
+    E2E_EVENTS="$E2E_TMP/events"
+    e2e_listen_accessibility "$E2E_EVENTS"
+    E2E_PROGRAM=$(e2e_copy_program "$1")
+    cp "$2" "$E2E_PROGRAM/agree.dat"
+    E2E_STUBS="$E2E_TMP/stubs"
+    mkdir -p "$E2E_STUBS"
+}
 
 # Orca on the accessibility bus, saying everything into E2E_SPEECH; e2e_hear waits up to
 # 20 s for it to say something that matches, after the last e2e_speech_mark.
