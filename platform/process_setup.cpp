@@ -95,7 +95,8 @@ namespace {
 void noMemoryLeft()
 {
     // Nothing that could ask for memory: a plain write and an exit without handlers.
-    constexpr char line[] = "Zandrel: there is not enough memory to go on\n";
+    // Static, so the text lies whole in the program rather than in pieces of instructions.
+    static constexpr char line[] = "Zandrel: there is not enough memory to go on\n";
     [[maybe_unused]] const ssize_t written = write(2, line, sizeof line - 1);
     _exit(1);
 }
