@@ -277,7 +277,7 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
                             .arg(readablePath(m_userFolder));
         else if (dir >= 0)
             error = replaceIn(dir, QFile::encodeName(name), bytes,
-                              folder == Folder::User ? 0600 : 0644);
+                              folder == Folder::User ? 0600 : 0644, made);
         else if (held.error())
             error = systemReason(held.error());
         else
@@ -290,7 +290,7 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
 }
 
 QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes,
-                               mode_t newMode) const
+                               mode_t newMode, const QList<QByteArray> &madeFolders) const
 {
     // Read-only is judged by the mode bits as they apply to this user, root included: the
     // system would let root write anything.
@@ -312,7 +312,7 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
     // it: the old file stays whole until the new one is complete. Made for the user alone
     // and then given its mode, the old file's or the new one's, whatever the umask says;
     // removed again on every way the save can fail, a signal that ends the program included.
-    InterruptedSaveCleanup cleanup(folder);
+    InterruptedSaveCleanup cleanup(folder, madeFolders);
     QByteArray temporary;
     int descriptor = -1;
     int openError = 0;

@@ -59,9 +59,10 @@ private:
     // The folder's descriptor for one use: the program's, held for the whole run, or the
     // user's, opened into `held`; below 0 when it cannot be had.
     int descriptorOf(Folder folder, OpenFolder &held) const;
-    // A file that is not there yet is made with newMode.
-    QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes,
-                      mode_t newMode) const;
+    // A file that is not there yet is made with newMode; madeFolders are those made for this
+    // save, which a signal during it removes with the temporary file.
+    QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode,
+                      const QList<QByteArray> &madeFolders) const;
     // Why the user's data folder may not be trusted with the user's files, or nothing;
     // what it is, looked at without following a link, lands in info.
     QString userFolderProblem(struct stat &info) const;

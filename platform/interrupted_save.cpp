@@ -12,16 +12,24 @@
 
 namespace {
 
-// What the handler reads: set only while the signals it handles are blocked.
+// What the handler reads: set only while the signals it handles are blocked. The made
+// folders lie one after another, each ended by a zero byte, the deepest first.
 volatile sig_atomic_t temporaryFolder = -1;
 char temporaryName[NAME_MAX + 1];
+volatile sig_atomic_t madeFolderCount = 0;
+char madeFolders[4 * PATH_MAX];
 
-// Only calls that are safe in a signal handler: unlinkat, sigaction, raise.
+// Only calls that are safe in a signal handler: unlinkat, rmdir, sigaction, raise.
 extern "C" void removeTemporaryAndEnd(int signalNumber)
 {
     const int savedError = errno;
     if (temporaryFolder >= 0)
         unlinkat(temporaryFolder, temporaryName, 0);
+    const char *folder = madeFolders;
+    for (int i = 0; i < madeFolderCount; ++i) {
+        rmdir(folder);
+        folder += std::strlen(folder) + 1;
+    }
     struct sigaction byDefault
     { };
     byDefault.sa_handler = SIG_DFL;
@@ -52,11 +60,26 @@ private:
 
 } // namespace
 
-InterruptedSaveCleanup::InterruptedSaveCleanup(int folder)
+InterruptedSaveCleanup::InterruptedSaveCleanup(int folder, const QList<QByteArray> &made)
 {
     const HandledSignalsBlocked blocked(Signals);
     temporaryFolder = -1;
     m_folder = folder;
+    madeFolderCount = 0;
+    std::size_t used = 0;
+    bool readable = true;
+    for (const QByteArray &path : made) {
+        used += std::size_t(path.size()) + 1;
+        readable = readable && !path.contains('\0');
+    }
+    if (readable && used <= sizeof madeFolders) {
+        char *next = madeFolders;
+        for (auto it = made.crbegin(); it != made.crend(); ++it) {
+            std::memcpy(next, it->constData(), std::size_t(it->size()) + 1);
+            next += it->size() + 1;
+        }
+        madeFolderCount = sig_atomic_t(made.size());
+    }
     for (int i = 0; i < 3; ++i) {
         struct sigaction current
         { };
@@ -77,6 +100,7 @@ InterruptedSaveCleanup::~InterruptedSaveCleanup()
 {
     const HandledSignalsBlocked blocked(Signals);
     temporaryFolder = -1;
+    madeFolderCount = 0;
     for (int i = 0; i < 3; ++i) {
         if (m_installed[i])
             sigaction(Signals[i], &m_old[i], nullptr);

@@ -680,30 +680,42 @@ started_pid() {
 }
 
 # SIGTERM, SIGHUP and SIGINT in the middle of the save: the program ends by the signal,
-# and its temporary file is gone; agree.dat is the old one, whole.
+# and its temporary file is gone, with the folders made for the save; agree.dat is the old
+# one, whole.
 row_signal_mid_save() {
-    local program home="$E2E_TMP/signal-home" license signal pid before
+    local program home license signal place saving pid before
     use_screen 1024x768
     command -v strace >/dev/null || fail "strace is not installed (make deps)"
     for signal in TERM HUP INT; do
-        program=$(fresh_program)
-        mkdir -p "$home"
-        before=$(files_under "$program")
-        # A program started in the background ignores SIGINT: env gives it back its default.
-        e2e_start_program "${SLOW_SAVE[@]}" env --default-signal=INT HOME="$home" "$program/zandrel"
-        pid=$(started_pid strace)
-        license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
-        sleep 0.5
-        e2e_accept_agreement "$license"
-        sleep 1
-        ls "$program" | grep -q '^agree\.dat\.saving-' || fail "SIG$signal: no save under way to interrupt"
-        kill -"$signal" "$pid"
-        e2e_wait_program_end
-        [ "$E2E_STATUS" = $(( 128 + $(kill -l "$signal") )) ] ||
-            fail "SIG$signal: the program ended with status $E2E_STATUS, not by the signal"
-        [ "$(files_under "$program")" = "$before" ] ||
-            fail "SIG$signal left: $(diff <(echo "$before") <(files_under "$program") | grep '^>')"
-        expect_nothing_running "$home"
+        # Beside the program, and in the user's data folder, which the save makes first.
+        for place in beside user; do
+            home="$E2E_TMP/signal-home-$signal-$place"
+            mkdir -p "$home"
+            if [ "$place" = beside ]; then
+                program=$(fresh_program)
+                saving=$program
+            else
+                program=$(fresh_program read-only)
+                saving=$home/.local/share/zandrel
+            fi
+            before=$(files_under "$program" "$home")
+            # A program started in the background ignores SIGINT: env gives it back its default.
+            e2e_start_program "${SLOW_SAVE[@]}" env --default-signal=INT HOME="$home" "$program/zandrel"
+            pid=$(started_pid strace)
+            license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
+            sleep 0.5
+            e2e_accept_agreement "$license"
+            sleep 1
+            ls "$saving" 2>/dev/null | grep -q '^agree\.dat\.saving-' ||
+                fail "SIG$signal, $place: no save under way to interrupt"
+            kill -"$signal" "$pid"
+            e2e_wait_program_end
+            [ "$E2E_STATUS" = $(( 128 + $(kill -l "$signal") )) ] ||
+                fail "SIG$signal, $place: the program ended with status $E2E_STATUS, not by the signal"
+            [ "$(files_under "$program" "$home")" = "$before" ] ||
+                fail "SIG$signal, $place left: $(diff <(echo "$before") <(files_under "$program" "$home") | grep '^>')"
+            expect_nothing_running "$home"
+        done
     done
 }
 
