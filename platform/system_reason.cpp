@@ -17,14 +17,34 @@ QString translated(const char *text)
     return QCoreApplication::translate("SystemReason", text);
 }
 
-// The system's text in the C locale, whatever language the user's locale speaks: a
-// sentence of the program's is never half in another language.
+// The system's text in the C locale, whatever language the user's locale speaks, or
+// nothing when that locale cannot be had.
 QString englishSystemText(int error)
 {
     static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    if (plain == locale_t(nullptr))
-        return QStringLiteral("error number %1").arg(error);
-    return QString::fromUtf8(strerror_l(error, plain));
+    return plain == locale_t(nullptr) ? QString() : QString::fromUtf8(strerror_l(error, plain));
+}
+
+// The system's code for the error ("EHOSTDOWN"), which reads the same in every language, or
+// its number when it has none.
+QString errorCode(int error)
+{
+    const char *name = strerrorname_np(error);
+    return name ? QString::fromLatin1(name) : QString::number(error);
+}
+
+// An error without a sentence of ours: named by its code; the system's own text, which is
+// English, follows only where the sentence itself is still English.
+QString otherReason(int error)
+{
+    //: Reason in a message box, after a file or folder and a colon (wraps): %1 the system's code for the error, such as EHOSTDOWN (not translated)
+    const char *const source = QT_TRANSLATE_NOOP("SystemReason", "the system reports error %1");
+    const QString sentence = translated(source);
+    const QString reason = sentence.arg(errorCode(error));
+    const QString systemText = englishSystemText(error);
+    if (sentence != QLatin1String(source) || systemText.isEmpty())
+        return reason;
+    return reason + QStringLiteral(": ") + systemText;
 }
 
 } // namespace
@@ -98,8 +118,6 @@ QString systemReason(int error)
         //: Reason in a message box, after a file or folder and a colon (wraps)
         return translated(QT_TRANSLATE_NOOP("SystemReason", "it is on another disk"));
     default:
-        //: Reason in a message box, after a file or folder and a colon (wraps): %1 the system's own text, in English
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the system reports: %1"))
-                .arg(englishSystemText(error));
+        return otherReason(error);
     }
 }

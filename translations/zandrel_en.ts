@@ -806,8 +806,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

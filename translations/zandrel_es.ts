@@ -806,9 +806,9 @@
         <translation>está en otro disco</translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
-        <translation>el sistema informa: %1</translation>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>el sistema informa del error %1</translation>
     </message>
 </context>
 <context>

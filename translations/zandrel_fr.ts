@@ -806,9 +806,9 @@
         <translation>il se trouve sur un autre disque</translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
-        <translation>le système signale : %1</translation>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>le système signale l’erreur %1</translation>
     </message>
 </context>
 <context>

@@ -806,9 +806,9 @@
         <translation>si trova su un altro disco</translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
-        <translation>il sistema segnala: %1</translation>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>il sistema segnala l’errore %1</translation>
     </message>
 </context>
 <context>

@@ -816,9 +816,9 @@
         <translation>znajduje się na innym dysku</translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
-        <translation>system zgłasza: %1</translation>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>system zgłasza błąd %1</translation>
     </message>
 </context>
 <context>

@@ -816,9 +816,9 @@
         <translation>он на другом диске</translation>
     </message>
     <message>
-        <source>the system reports: %1</source>
-        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s own text, in English</extracomment>
-        <translation>система сообщает: %1</translation>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>система сообщает об ошибке %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <atomic>
 #include <cerrno>
@@ -74,6 +75,17 @@ Identity stranger()
     return {4242, 4242, {}};
 }
 
+// Every text of the system's reasons "translated" into brackets, as a language would change it.
+class BracketsTranslator final : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "SystemReason") == 0 ? u'[' + QString::fromUtf8(source) + u']'
+                                                     : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 } // namespace
 
 // The program's files in its folder and the user's: read only when they are ordinary files,
@@ -572,24 +584,37 @@ void TestFolderFiles::leftoverSavesOfWritersGoneAreRemoved()
 void TestFolderFiles::reasonsAreTheProgramsOwnWords_data()
 {
     QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("translated");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("ENOSPC") << ENOSPC << "the disk is full";
-    QTest::newRow("EROFS") << EROFS << "it is on a disk that may only be read";
-    QTest::newRow("ELOOP") << ELOOP << "its name goes through too many symbolic links";
-    QTest::newRow("EMFILE") << EMFILE << "the program has as many files open as it may";
-    // Any other: the system's own text, in English whatever the locale.
+    QTest::newRow("ENOSPC") << ENOSPC << false << "the disk is full";
+    QTest::newRow("EROFS") << EROFS << false << "it is on a disk that may only be read";
+    QTest::newRow("ELOOP") << ELOOP << false << "its name goes through too many symbolic links";
+    QTest::newRow("EMFILE") << EMFILE << false << "the program has as many files open as it may";
+    QTest::newRow("ELOOP translated")
+            << ELOOP << true << "[its name goes through too many symbolic links]";
+    // Any other: its code, and in English the system's own text, whatever the locale.
     locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    QTest::newRow("EHOSTDOWN") << EHOSTDOWN
-                               << QStringLiteral("the system reports: %1")
+    QTest::newRow("EHOSTDOWN") << EHOSTDOWN << false
+                               << QStringLiteral("the system reports error EHOSTDOWN: %1")
                                           .arg(QString::fromUtf8(strerror_l(EHOSTDOWN, plain)));
     freelocale(plain);
+    // Translated, the sentence holds no English: the code alone.
+    QTest::newRow("EHOSTDOWN translated")
+            << EHOSTDOWN << true << "[the system reports error EHOSTDOWN]";
+    QTest::newRow("no code") << 9999 << true << "[the system reports error 9999]";
 }
 
 void TestFolderFiles::reasonsAreTheProgramsOwnWords()
 {
     QFETCH(int, error);
+    QFETCH(bool, translated);
     QFETCH(QString, reason);
-    QCOMPARE(systemReason(error), reason);
+    BracketsTranslator brackets;
+    if (translated)
+        QCoreApplication::installTranslator(&brackets);
+    const QString given = systemReason(error);
+    QCoreApplication::removeTranslator(&brackets);
+    QCOMPARE(given, reason);
 }
 
 QTEST_GUILESS_MAIN(TestFolderFiles)
