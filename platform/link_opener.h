@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "process_setup.h"
+
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -22,5 +24,9 @@ public:
 class DesktopLinkOpener final : public LinkOpener
 {
 public:
-    void openLink(const QString &address) override { QDesktopServices::openUrl(QUrl(address)); }
+    void openLink(const QString &address) override
+    {
+        const DefaultFileSizeSignalForChildren asBorn;
+        QDesktopServices::openUrl(QUrl(address));
+    }
 };

@@ -70,6 +70,16 @@ void ProcessSetUp::letFileSizeLimitFailWrites()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+DefaultFileSizeSignalForChildren::DefaultFileSizeSignalForChildren()
+    : m_old(std::signal(SIGXFSZ, SIG_DFL))
+{ }
+
+DefaultFileSizeSignalForChildren::~DefaultFileSizeSignalForChildren()
+{
+    if (m_old != SIG_ERR)
+        std::signal(SIGXFSZ, m_old);
+}
+
 QByteArray ProcessSetUp::limitTooLow()
 {
     if (const auto files = below(RLIMIT_NOFILE, 1, FewestOpenFiles)) {

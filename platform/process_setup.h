@@ -42,6 +42,20 @@ void letFileSizeLimitFailWrites();
 
 } // namespace ProcessSetUp
 
+// While it lives (around starting another program), SIGXFSZ has its default action: an
+// ignored signal stays ignored across exec, and the program started is not ours to change.
+class DefaultFileSizeSignalForChildren
+{
+public:
+    DefaultFileSizeSignalForChildren();
+    ~DefaultFileSizeSignalForChildren();
+    DefaultFileSizeSignalForChildren(const DefaultFileSizeSignalForChildren &) = delete;
+    DefaultFileSizeSignalForChildren &operator=(const DefaultFileSizeSignalForChildren &) = delete;
+
+private:
+    void (*m_old)(int);
+};
+
 // While it lives (around making the application object), Qt cannot fall back on making a
 // runtime folder under /tmp (/tmp/runtime-<user>) when XDG_RUNTIME_DIR is unset or not
 // fit to use: Qt looks for a file there while it starts. The warnings Qt gives about it are

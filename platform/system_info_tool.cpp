@@ -5,12 +5,17 @@
 
 #include <QStandardPaths>
 
+namespace {
+
+// The system information tools the About box can start, in the order they are looked for.
 const QStringList &systemInfoToolNames()
 {
     static const QStringList names{QStringLiteral("hardinfo"), QStringLiteral("kinfocenter"),
                                    QStringLiteral("gnome-system-monitor")};
     return names;
 }
+
+} // namespace
 
 QString findSystemInfoTool()
 {

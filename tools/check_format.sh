@@ -9,7 +9,7 @@ cd "$1"
 command -v clang-format >/dev/null || { echo "clang-format is missing (make test installs it)"; exit 1; }
 status=0
 sources() {
-    find main.cpp game platform files ui tests bench tools fuzz -path fuzz/corpus -prune -o -type f "$@" -print | sort
+    find main.cpp game platform files result data packaging ui tests bench tools fuzz -path fuzz/corpus -prune -o -type f "$@" -print | sort
 }
 for file in $(sources \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \)); do
     if ! clang-format --dry-run --Werror "$file" >/dev/null 2>&1; then

@@ -3,6 +3,7 @@
 
 // The platform's own services, against real files, processes and PATH.
 #include "link_opener.h"
+#include "process_setup.h"
 #include "process_starter.h"
 #include "stub_program.h"
 #include "system_info_tool.h"
@@ -16,6 +17,7 @@
 #include <QUrl>
 
 #include <array>
+#include <csignal>
 
 namespace {
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void lookupFindsTheFirstToolOnPath();
     void startedProgramGetsNoShellAndNoArguments();
     void startFailsForAMissingProgram();
+    void startedProgramDoesNotInheritTheIgnoredFileSizeSignal();
     void linkIsHandedOnAsOneAddress();
 
 private:
@@ -137,6 +140,28 @@ void TestPlatform::startFailsForAMissingProgram()
     broken.close();
     broken.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QVERIFY(!starter.start(broken.fileName()));
+}
+
+void TestPlatform::startedProgramDoesNotInheritTheIgnoredFileSizeSignal()
+{
+    // The started program writes the set of signals it ignores, as the system sees it.
+    const QString mark = m_dir.filePath("ignored");
+    const QString program = m_dir.filePath("tool");
+    QFile stub(program);
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\nexec grep '^SigIgn:' /proc/self/status > '" + QFile::encodeName(mark)
+               + "'\n");
+    stub.close();
+    stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    ProcessSetUp::letFileSizeLimitFailWrites();
+    const bool started = DetachedProcessStarter().start(program);
+    const auto stillIgnored = std::signal(SIGXFSZ, SIG_DFL);
+    QVERIFY(started);
+    QVERIFY(stillIgnored == SIG_IGN);
+    QTRY_VERIFY(readAll(mark).endsWith('\n'));
+    const qulonglong ignored = readAll(mark).mid(7).trimmed().toULongLong(nullptr, 16);
+    QVERIFY2(!(ignored & (1ULL << (SIGXFSZ - 1))), readAll(mark).constData());
 }
 
 void TestPlatform::linkIsHandedOnAsOneAddress()

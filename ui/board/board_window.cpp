@@ -286,8 +286,8 @@ void BoardWindow::buildLabelsAndFrames()
             rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
     //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
-    m_stoneColourGroup = makeFrame(this, "Frame3", tr("Stone Color"),
-                                   Twips::rect(600, 2400, 1455, 1335), Colours::StoneFrame);
+    makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335),
+              Colours::StoneFrame);
 
     //: Frame caption of the score pad: 233 px wide frame, 11 px
     m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535),

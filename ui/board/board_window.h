@@ -95,7 +95,6 @@ private:
     std::array<PictureBox *, SpaceCount> m_spaces;
     QGroupBox *m_scoreGroup;
     std::array<QLabel *, PlayerColourCount> m_counters; // Label3 to Label6
-    QGroupBox *m_stoneColourGroup;
     BoardOutline *m_outline;
     QLabel *m_boardTitle;
     QLabel *m_playerCaption;
