@@ -3,6 +3,7 @@
 
 #include "interrupted_save.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -12,23 +13,27 @@
 
 namespace {
 
-// What the handler reads: set only while the signals it handles are blocked. The made
-// folders lie one after another, each ended by a zero byte, the deepest first.
-volatile sig_atomic_t temporaryFolder = -1;
+// What the handler reads: set only while the signals it handles are blocked in this
+// thread. Another of the program's threads may still take one, so the counts are atomic
+// and published only once the names they cover are whole. The made folders lie one after
+// another, each ended by a zero byte, the deepest first.
+std::atomic<int> temporaryFolder = -1;
 char temporaryName[NAME_MAX + 1];
-volatile sig_atomic_t madeFolderCount = 0;
+std::atomic<int> madeFolderCount = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads them");
 char madeFolders[4 * PATH_MAX];
 
 // Only calls that are safe in a signal handler: unlinkat, rmdir, sigaction, raise.
 extern "C" void removeTemporaryAndEnd(int signalNumber)
 {
     const int savedError = errno;
-    if (temporaryFolder >= 0)
-        unlinkat(temporaryFolder, temporaryName, 0);
-    const char *folder = madeFolders;
-    for (int i = 0; i < madeFolderCount; ++i) {
-        rmdir(folder);
-        folder += std::strlen(folder) + 1;
+    if (const int folder = temporaryFolder.load(std::memory_order_acquire); folder >= 0)
+        unlinkat(folder, temporaryName, 0);
+    const char *made = madeFolders;
+    const int madeCount = madeFolderCount.load(std::memory_order_acquire);
+    for (int i = 0; i < madeCount; ++i) {
+        rmdir(made);
+        made += std::strlen(made) + 1;
     }
     struct sigaction byDefault
     { };
@@ -78,7 +83,7 @@ InterruptedSaveCleanup::InterruptedSaveCleanup(int folder, const QList<QByteArra
             std::memcpy(next, it->constData(), std::size_t(it->size()) + 1);
             next += it->size() + 1;
         }
-        madeFolderCount = sig_atomic_t(made.size());
+        madeFolderCount.store(int(made.size()), std::memory_order_release);
     }
     for (int i = 0; i < 3; ++i) {
         struct sigaction current
@@ -114,7 +119,7 @@ void InterruptedSaveCleanup::track(const QByteArray &name)
     if (name.size() >= qsizetype(sizeof temporaryName) || name.contains('\0'))
         return;
     std::memcpy(temporaryName, name.constData(), std::size_t(name.size()) + 1);
-    temporaryFolder = m_folder;
+    temporaryFolder.store(m_folder, std::memory_order_release);
 }
 
 void InterruptedSaveCleanup::forget()

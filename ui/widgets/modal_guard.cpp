@@ -4,6 +4,7 @@
 #include "modal_guard.h"
 
 #include "command_button.h"
+#include "controls.h"
 #include "option_button.h"
 
 #include <QAccessibleWidget>
@@ -96,7 +97,5 @@ bool ModalGuard::blocks(const QWidget *widget)
 
 void ModalGuard::install()
 {
-    static const bool installed
-            = (QAccessible::installFactory(&GuardedButtonAccessible::make), true);
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<&GuardedButtonAccessible::make>();
 }
