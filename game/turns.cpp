@@ -33,6 +33,7 @@ void Turns::openBoard()
     m_services.shared.m_currentPlayer = 1;
     m_services.shared.m_playerCount = 2;
     m_board.clearBoard();
+    m_gameRunning = false;
 }
 
 void Turns::setPlayerCount(int count)
@@ -62,6 +63,7 @@ void Turns::startGame(PlayerColour first)
 {
     makeCurrent(first);
     m_board.clearBoard();
+    m_gameRunning = true;
 }
 
 void Turns::nextPlayer(PlayerColour next)

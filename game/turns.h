@@ -38,6 +38,9 @@ public:
 
     // The stone a click puts down, of the colour of the player whose turn it is.
     const Stone &currentStone() const { return m_current; }
+    // Whether a game was started since the board opened; before, the stones are RED's and
+    // "Get a Stone" already passes the turn.
+    bool gameRunning() const { return m_gameRunning; }
 
 private:
     void makeCurrent(PlayerColour colour);
@@ -45,4 +48,5 @@ private:
     Board &m_board;
     BoardServices m_services;
     Stone m_current;
+    bool m_gameRunning = false;
 };

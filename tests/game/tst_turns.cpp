@@ -40,6 +40,7 @@ private Q_SLOTS:
     void loweringTheCountWhileBlueIsCurrentWrapsToRed();
     void changingTheCountTouchesNothingElse();
     void placingAStoneDoesNotMoveTheTurn();
+    void aGameRunsFromItsStartUntilTheBoardOpensAgain();
 };
 
 // Round a table of four: what each player's turn shows, and the stone file it is read from.
@@ -217,6 +218,21 @@ void TurnsTest::placingAStoneDoesNotMoveTheTurn()
     table.board.placeStone(3, table.turns.currentStone());
     QCOMPARE(table.current(), PlayerColour::Red);
     QCOMPARE(table.board.stoneAt(3)->colour, PlayerColour::Red);
+}
+
+void TurnsTest::aGameRunsFromItsStartUntilTheBoardOpensAgain()
+{
+    Table table;
+    QVERIFY(!table.turns.gameRunning());
+    table.getAStone();
+    table.turns.setPlayerCount(3);
+    QVERIFY(!table.turns.gameRunning());
+    table.startGame();
+    QVERIFY(table.turns.gameRunning());
+    table.getAStone();
+    QVERIFY(table.turns.gameRunning());
+    table.turns.openBoard();
+    QVERIFY(!table.turns.gameRunning());
 }
 
 QTEST_APPLESS_MAIN(TurnsTest)

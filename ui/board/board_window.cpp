@@ -338,7 +338,6 @@ void BoardWindow::buildTurnControls()
         if (!loadStoneOf(first))
             return;
         m_turns.startGame(first);
-        m_gameRunning = true;
         showStone();
         showBoard();
         showState();
@@ -454,23 +453,20 @@ void BoardWindow::load()
 
 QString BoardWindow::summary() const
 {
-    return m_state;
+    const int players = m_shared.playerCount();
+    if (m_turns.gameRunning())
+        return turnSentence(m_turns.currentStone().colour, players);
+    //: Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); "Start Game" is the button's caption
+    return tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
+              players);
 }
 
 void BoardWindow::showState()
 {
-    const int players = m_shared.playerCount();
-    if (m_gameRunning) {
-        m_state = turnSentence(m_turns.currentStone().colour, players);
-    } else {
-        //: Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); "Start Game" is the button's caption
-        m_state = tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
-                     players);
-    }
     // Two whole sentences: the board's shape, then the state of the game.
     //: Screen reader description of the board, its first sentence (the state of the game follows); not shown
     setAccessibleDescription(tr("The board: 72 spaces in an octagon round a hole.")
-                             + QLatin1Char(' ') + m_state);
+                             + QLatin1Char(' ') + summary());
 }
 
 void BoardWindow::clickSpace(int index)

@@ -79,9 +79,6 @@ private:
     // a stone file changed meanwhile does not change the stones already down.
     QImage m_currentStoneImage;
     std::array<QImage, SpaceCount> m_spaceImages;
-    // From the first "Start Game" on; the window opens with none.
-    bool m_gameRunning = false;
-    QString m_state;
 
     QGroupBox *m_playerCountGroup;
     OptionButton *m_twoPlayersOption;
