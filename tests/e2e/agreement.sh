@@ -112,7 +112,7 @@ first_runs "$program" "$program/agree.dat"
 program=$(e2e_copy_program "$1")
 cp "$shipped_answer" "$program/agree.dat"
 chmod -R a+rX,a-w "$program"
-home="$E2E_TMP/home"
+home="$E2E_TMP/user-home"
 e2e_unprivileged_user "$home"
 as_user=("${E2E_AS_USER[@]}")
 "${as_user[@]}" test -w "$program" && fail "the unprivileged user may write $program; the case would prove nothing"

@@ -12,7 +12,7 @@
 
 build=$1
 e2e_start_display
-e2e_unprivileged_user "$E2E_TMP/home"
+e2e_unprivileged_user "$E2E_TMP/user-home"
 
 # Each case breaks the files in the folder given, as root.
 answer_is_a_folder() { rm "$1/agree.dat"; mkdir "$1/agree.dat"; }
@@ -63,7 +63,7 @@ run_case() {
             ;;
     esac
     [ "$(state "$program/agree.dat")" = "$before" ] || fail "$name: agree.dat was changed"
-    [ ! -e "$E2E_TMP/home/.local/share/zandrel/agree.dat" ] || fail "$name: an answer was kept for the user"
+    [ ! -e "$E2E_TMP/user-home/.local/share/zandrel/agree.dat" ] || fail "$name: an answer was kept for the user"
     echo "$name: $expect"
 }
 

@@ -65,6 +65,6 @@ green_after=$(counter Label4 Command5)
 [ "$red_after" = "$green_after" ] || fail "the red counter does not read 1 as the green one does"
 
 e2e_click_menu "$frame" Form1/mnuExit
-sleep 0.5
+e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "the board's Exit did not close it"
 e2e_exit_program "$frame"
 echo "PASS"

@@ -595,7 +595,7 @@ def start_wayland(tmp, size="1024x768"):
         raise Failure("weston did not start: %s" % run("tail", "-5", os.path.join(tmp, "weston.log"),
                                                          os.path.join(tmp, "weston.out"), check=False))
     return "\n".join([assignments(DISPLAY=None, WAYLAND_DISPLAY=None),
-                      assignments(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, E2E_WESTON=weston.pid),
+                      assignments(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket),
                       added_pids(weston.pid)])
 
 
@@ -634,8 +634,6 @@ COMMANDS = {
     "click": lambda x, y: click(int(x), int(y)),
     "click_menu": lambda window, item, scale="1": click_menu(window, item, int(scale)),
     "control": lambda window, name: numbers(*Places().control(window, name)),
-    "control_box": lambda left, top, window, name, scale="1": numbers(
-        *box(int(left), int(top), Places().control(window, name), int(scale))),
     "control_centre": lambda left, top, window, name, scale="1": numbers(
         *centre(int(left), int(top), Places().control(window, name), int(scale))),
     "click_control": click_control,

@@ -32,9 +32,6 @@ build=$1 swap_names=$2 make_slow_inputs=$3
 shift 3
 starts=${E2E_STARTS:-20} clicks=${E2E_CLICKS:-40}
 
-# No row may write into the real user's home.
-export HOME="$E2E_TMP/home"
-mkdir -p "$HOME"
 # The desktop the developer runs the tests from must not leak into the rows.
 unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY XDG_SESSION_TYPE
 
@@ -668,6 +665,17 @@ row_low_memory_and_stack() {
 # middle of a save: the started program's pid is the child of strace's.
 SLOW_SAVE=(strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=3000000)
 
+# Whether a save is under way in the folder given: its agree.dat.saving-* file, waited for
+# up to 2.5 s (the save is held 3 s).
+save_under_way() {
+    local _
+    for _ in $(seq 25); do
+        ls "$1" 2>/dev/null | grep -q '^agree\.dat\.saving-' && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # The program's pid under the command started last, once it runs.
 started_pid() {
     local child _
@@ -705,9 +713,7 @@ row_signal_mid_save() {
             license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
             sleep 0.5
             e2e_accept_agreement "$license"
-            sleep 1
-            ls "$saving" 2>/dev/null | grep -q '^agree\.dat\.saving-' ||
-                fail "SIG$signal, $place: no save under way to interrupt"
+            save_under_way "$saving" || fail "SIG$signal, $place: no save under way to interrupt"
             kill -"$signal" "$pid"
             e2e_wait_program_end
             [ "$E2E_STATUS" = $(( 128 + $(kill -l "$signal") )) ] ||
@@ -732,7 +738,7 @@ row_leftover_from_crash() {
     license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
     sleep 0.5
     e2e_accept_agreement "$license"
-    sleep 1
+    save_under_way "$program" || fail "no save under way to kill"
     kill -KILL "$pid"
     e2e_wait_program_end
     left=$(cd "$program" && ls | grep '^agree\.dat\.saving-') || fail "the killed save left nothing to clean up"

@@ -13,7 +13,6 @@
 
 e2e_start_display
 e2e_start_accessibility
-atspi() { "${E2E_ATSPI[@]}" "$@"; }
 stubs="$E2E_TMP/stubs"
 mkdir -p "$stubs"
 # Waits (up to 20 s) for the frame's title to read "Zandrel - [<the child's title>]",
@@ -45,9 +44,9 @@ play_in() {
 
     license=$(e2e_wait_window "^$license_title\$") || fail "no window titled '$license_title'"
     xdotool windowfocus --sync "$license"
-    atspi wait dialog "$license_title" || fail "the agreement is not a dialog titled '$license_title' on the bus"
-    atspi wait "radio button" "$accept" || fail "no option '$accept'"
-    atspi wait "push button" "$next" || fail "no button '$next'"
+    e2e_atspi wait dialog "$license_title" || fail "the agreement is not a dialog titled '$license_title' on the bus"
+    e2e_atspi wait "radio button" "$accept" || fail "no option '$accept'"
+    e2e_atspi wait "push button" "$next" || fail "no button '$next'"
     head -1 "$program/license_$language.txt" | grep -q "$license_line" || fail "license_$language.txt is not beside the program"
     shot agreement
     e2e_accept_agreement "$license"
@@ -60,10 +59,10 @@ play_in() {
     wait_frame_title "$board" || fail "the board is not titled '$board': '$(xdotool getwindowname "$frame")'"
     sleep 0.5
     e2e_find_board "$frame"
-    atspi wait "push button" "$start" || fail "no button '$start' on the board"
+    e2e_atspi wait "push button" "$start" || fail "no button '$start' on the board"
     e2e_click_board Command1
     e2e_click_space 12
-    atspi wait label "~$caption" || fail "no caption like '$caption' on the board"
+    e2e_atspi wait label "~$caption" || fail "no caption like '$caption' on the board"
     shot board
     # Its directions, and their "Exit", the only item of their menu.
     e2e_click_menu "$frame" 1
@@ -74,7 +73,7 @@ play_in() {
     wait_frame_title "$board" || fail "the directions did not close"
     sleep 0.5 # the board's menu is back once it is active again
     # The board's own "Exit", its menu's last item, chosen over the bus.
-    atspi do "menu item" "$board_exit" || fail "no menu item '$board_exit' on the board"
+    e2e_atspi do "menu item" "$board_exit" || fail "no menu item '$board_exit' on the board"
     wait_frame_title "$welcome" || fail "the board did not close"
 
     # The general information, and its "Exit".
@@ -87,7 +86,7 @@ play_in() {
 
     # The About box, and the message its "System Info..." gives with no tool on PATH.
     e2e_click_menu "$frame" 3
-    atspi wait "push button" "$system_info" || fail "no button '$system_info' in the About box"
+    e2e_atspi wait "push button" "$system_info" || fail "no button '$system_info' in the About box"
     sleep 0.3
     shot about
     xdotool windowfocus --sync "$frame"
@@ -101,7 +100,7 @@ play_in() {
         sleep 0.2
     done
     [ -n "$box" ] || fail "System Info gave no message box"
-    atspi wait label "$unavailable" || fail "the message box does not say '$unavailable'"
+    e2e_atspi wait label "$unavailable" || fail "the message box does not say '$unavailable'"
     shot message
     xdotool windowfocus --sync "$box"
     sleep 0.3
@@ -116,8 +115,8 @@ play_in() {
     # The frame's "Exit" over the bus: the menu bar's places on the screen are the English
     # captions' ones, and a longer "About" covers where "Exit" would be. The program ends
     # before it answers the call, so only its end tells that the item acted.
-    atspi wait "menu item" "$frame_exit" || fail "no menu item '$frame_exit' on the frame"
-    atspi do "menu item" "$frame_exit" 2>/dev/null || true
+    e2e_atspi wait "menu item" "$frame_exit" || fail "no menu item '$frame_exit' on the frame"
+    e2e_atspi do "menu item" "$frame_exit" 2>/dev/null || true
     e2e_wait_program_end
     [ "$E2E_STATUS" = 0 ] || fail "$language: Exit ended the program with status $E2E_STATUS"
 }

@@ -21,6 +21,11 @@ E2E_APP=""
 E2E_ROW=""
 E2E_TMP=$(mktemp -d)
 export E2E_TMP
+# A home of the test's own, gone with E2E_TMP: nothing the test starts reads or writes the
+# developer's (the program prefers an answer kept there to the agree.dat beside it).
+export HOME="$E2E_TMP/home"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+mkdir -p "$HOME"
 E2E_DESKTOP="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/desktop.py"
 
 e2e_cleanup() {
@@ -126,8 +131,7 @@ e2e_click_menu() { _e2e click_menu "$@" || exit 1; }
 # <window> <control>, named by objectName as in control_places.txt: "x y width height"
 # in logical pixels from the window's client area.
 e2e_control() { _e2e control "$1" "$2" || exit 1; }
-# <left> <top> <window> <control> [scale]: the control's box, or its middle, on the screen.
-e2e_control_box() { _e2e control_box "$@" || exit 1; }
+# <left> <top> <window> <control> [scale]: the control's middle on the screen.
 e2e_control_centre() { _e2e control_centre "$@" || exit 1; }
 # <window id> <window> <control>: clicks the control's middle.
 e2e_click_control() { _e2e click_control "$@" || exit 1; }
@@ -154,7 +158,6 @@ e2e_open_board() {
 # shows a space's stone (0 to 71, or "current"; one line each of several), and a click on it.
 _e2e_board() { _e2e "$1" "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" "$E2E_BOARD_SCALE" "${@:2}" || exit 1; }
 e2e_board_box() { _e2e_board board_box "$1"; }
-e2e_board_centre() { e2e_control_centre "$E2E_BOARD_LEFT" "$E2E_BOARD_TOP" Form1 "$1" "$E2E_BOARD_SCALE"; }
 e2e_click_board() { _e2e_board click_board "$1"; }
 e2e_board_crop() { _e2e_board board_crop "$@"; }
 e2e_stone_point() { _e2e_board stone_point "$@"; }
@@ -190,6 +193,10 @@ e2e_unprivileged_user() {
 
 # The accessibility bus of the test's own; E2E_ATSPI is the command of atspi.py.
 e2e_start_accessibility() { _e2e_set start_accessibility "$E2E_TMP" "$(dirname "$E2E_DESKTOP")/atspi.py"; }
+# atspi.py's commands, on that bus.
+e2e_atspi() { "${E2E_ATSPI[@]}" "$@"; }
+# <role> <name> [message]: expects the focus on that accessible, as the bus tells it.
+e2e_focus_on() { e2e_atspi wait-focus "$1" "$2" || fail "${3:-the focus is not on $1 '$2'}"; }
 # <file>: every event the listener hears lands in it, one a line ("<event> TAB <role> TAB <name>").
 e2e_listen_accessibility() { _e2e_set listen_accessibility "$1" "${E2E_ATSPI[1]}"; }
 # <file> <extended regular expression>: waits up to 10 s for such a line.
@@ -207,6 +214,11 @@ e2e_prepare_keyboard_play() {
     E2E_STUBS="$E2E_TMP/stubs"
     mkdir -p "$E2E_STUBS"
 }
+# <extended regular expression>: expects an event line of E2E_EVENTS ("<event> TAB <role>
+# TAB <name>") within 10 s.
+e2e_heard() { e2e_wait_line "$E2E_EVENTS" "$1" || fail "no event like '$1' came; heard: $(tail -5 "$E2E_EVENTS")"; }
+# Keys, as a player types them.
+e2e_key() { xdotool key --delay 40 "$@"; }
 
 # Orca on the accessibility bus, saying everything into E2E_SPEECH; e2e_hear waits up to
 # 20 s for it to say something that matches, after the last e2e_speech_mark.

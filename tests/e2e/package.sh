@@ -35,7 +35,7 @@ done
 # runs as that user too, as it should not run as root, in that home: the user may not
 # enter the build folder, whose place may be private to root.
 e2e_start_display
-home="$E2E_TMP/home"
+home="$E2E_TMP/user-home"
 e2e_unprivileged_user "$home"
 "${E2E_AS_USER[@]}" env --chdir="$home" TMPDIR="$home" lintian --fail-on error,warning,info --tag-display-limit 0 \
     --display-info --display-experimental --pedantic "$deb" >"$E2E_TMP/lintian.log" 2>&1 ||
@@ -88,7 +88,7 @@ sleep 0.3
 e2e_screenshot "$shot"
 [ "$(e2e_pixel "$shot" "${stone[@]}")" = "255,0,0" ] || fail "the clicked space does not show the red stone"
 e2e_click_menu "$frame" Form1/mnuExit
-sleep 0.5
+e2e_wait_window '^Zandrel - \[Welcome\]$' >/dev/null || fail "the board's Exit did not close it"
 e2e_exit_program "$frame" "the installed program"
 
 answer="$home/.local/share/zandrel/agree.dat"

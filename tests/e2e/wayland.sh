@@ -30,8 +30,7 @@ e2e_start_wayland 1024x768
 e2e_start_accessibility
 events="$E2E_TMP/events"
 e2e_listen_accessibility "$events"
-atspi() { "${E2E_ATSPI[@]}" "$@"; }
-press() { atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
+press() { e2e_atspi do "$1" "$2" || fail "${3:-could not press $1 '$2'}"; }
 shot="$E2E_TMP/screen.png"
 
 # Qt draws the title bars on weston, in the program's window grey, with the window's
@@ -61,7 +60,7 @@ WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland XDG_DATA_DIRS="$E2E_TMP/no-data" e2
 # The agreement: a window wholly on the screen with the program's icon (the compositor
 # places it: a Wayland program cannot place its own windows), accepted with its option
 # and "Next >".
-atspi --timeout 20 wait dialog License || fail "the License window did not appear on the bus: $(tail -5 "$E2E_TMP/program.log")"
+e2e_atspi --timeout 20 wait dialog License || fail "the License window did not appear on the bus: $(tail -5 "$E2E_TMP/program.log")"
 for _ in $(seq 20); do
     box=$(window_box)
     shows_icon "$box" && break
@@ -77,14 +76,14 @@ press "radio button" "I accept terms of the  License."
 e2e_wait_line "$events" $'^object:state-changed:checked=1\tradio button\tI accept terms of the  License\\.$' ||
     fail "pressing the option did not accept the agreement"
 press "push button" "Next >"
-atspi gone dialog License || fail "Next > did not close the agreement"
-atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the agreement"
+e2e_atspi gone dialog License || fail "Next > did not close the agreement"
+e2e_atspi wait frame "Zandrel - [Welcome]" || fail "the frame did not open after the agreement"
 [ "$(od -An -c "$program/agree.dat" | tr -s ' ')" = " y e s \r \n" ] || fail "agree.dat does not hold yes"
 
 # "Start" from the menu, "Start Game", "Get a Stone": the current stone names the colour
 # whose turn it is.
 press "menu item" Start "the menu's Start could not be pressed"
-atspi wait frame "Zandrel - [Playing Board]" || fail "Start did not open the board"
+e2e_atspi wait frame "Zandrel - [Playing Board]" || fail "Start did not open the board"
 # A button's press action clicks it: wait for the announcement of the new game, then of the turn.
 turns() { grep -Ec $'^object:state-changed:showing=1\tnotification\t(Player: |New game, )' "$events"; }
 announced() { # count
@@ -95,7 +94,7 @@ press "push button" "Start Game"
 announced 1
 press "push button" "Get a Stone"
 announced 2
-stone=$(atspi find image "~^Current stone, " | cut -f2) || fail "the current stone is not on the bus"
+stone=$(e2e_atspi find image "~^Current stone, " | cut -f2) || fail "the current stone is not on the bus"
 colour=${stone#Current stone, }
 case "$colour" in
     red) rgb=255,0,0 ;;
@@ -103,7 +102,7 @@ case "$colour" in
     *) fail "two players start with red or green, not '$colour'" ;;
 esac
 press "push button" "Row 1, column 5, empty"
-atspi wait "push button" "Row 1, column 5, $colour stone" || fail "space 12 does not say it holds the $colour stone"
+e2e_atspi wait "push button" "Row 1, column 5, $colour stone" || fail "space 12 does not say it holds the $colour stone"
 sleep 0.5
 
 # The screen: the board's background (light yellow) starts at its client area's top-left,
@@ -142,9 +141,9 @@ grep -q 'xdg_toplevel@[0-9]*\.set_title("Zandrel - \[Playing Board\]")' "$E2E_TM
 
 # "Exit" on the board, then on the frame: the program ends, with status 0.
 press "menu item" Exit "the board's Exit could not be pressed"
-atspi wait frame "Zandrel - [Welcome]" || fail "the board's Exit did not close it"
+e2e_atspi wait frame "Zandrel - [Welcome]" || fail "the board's Exit did not close it"
 # The program ends before it answers the press.
-atspi do "menu item" Exit 2>"$E2E_TMP/exit.err" || grep -q 'disconnected from message bus without replying' "$E2E_TMP/exit.err" ||
+e2e_atspi do "menu item" Exit 2>"$E2E_TMP/exit.err" || grep -q 'disconnected from message bus without replying' "$E2E_TMP/exit.err" ||
     fail "the frame's Exit could not be pressed: $(cat "$E2E_TMP/exit.err")"
 e2e_wait_program_end
 [ "$E2E_STATUS" = 0 ] || fail "the program ended with status $E2E_STATUS"
