@@ -27,14 +27,6 @@
 
 namespace {
 
-// Folders made for a write that then failed go again, the deepest first; any that are no
-// longer empty stay.
-void removeFolders(const QList<QByteArray> &made)
-{
-    for (auto it = made.crbegin(); it != made.crend(); ++it)
-        ::rmdir(it->constData());
-}
-
 // Why an entry of this kind is not read, or nothing for an ordinary file. A pipe would
 // block the read, a device might never end.
 QString kindProblem(const struct stat &info)
@@ -255,9 +247,10 @@ Result<OwnFiles::Contents> FolderFiles::read(Folder folder, const QString &name,
 
 QString FolderFiles::replace(Folder folder, const QString &name, const QByteArray &bytes)
 {
-    QString error;
-    const QList<QByteArray> made
-            = folder == Folder::User ? makeUserFolder(error) : QList<QByteArray>();
+    // The folders made for the save go again when it fails, a signal that ends the program
+    // included.
+    UnfinishedSave unfinished;
+    QString error = folder == Folder::User ? makeUserFolder(unfinished) : QString();
     struct stat checked
     { };
     if (error.isEmpty() && folder == Folder::User)
@@ -277,20 +270,20 @@ QString FolderFiles::replace(Folder folder, const QString &name, const QByteArra
                             .arg(readablePath(m_userFolder));
         else if (dir >= 0)
             error = replaceIn(dir, QFile::encodeName(name), bytes,
-                              folder == Folder::User ? 0600 : 0644, made);
+                              folder == Folder::User ? 0600 : 0644, unfinished);
         else if (held.error())
             error = systemReason(held.error());
         else
             //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps)
             error = OwnFiles::tr("there is no folder to keep it in");
     }
-    if (!error.isEmpty())
-        removeFolders(made);
+    if (error.isEmpty())
+        unfinished.finish();
     return error;
 }
 
 QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteArray &bytes,
-                               mode_t newMode, const QList<QByteArray> &madeFolders) const
+                               mode_t newMode, UnfinishedSave &unfinished) const
 {
     // Read-only is judged by the mode bits as they apply to this user, root included: the
     // system would let root write anything.
@@ -312,18 +305,17 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
     // it: the old file stays whole until the new one is complete. Made for the user alone
     // and then given its mode, the old file's or the new one's, whatever the umask says;
     // removed again on every way the save can fail, a signal that ends the program included.
-    InterruptedSaveCleanup cleanup(folder, madeFolders);
     QByteArray temporary;
     int descriptor = -1;
     int openError = 0;
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         temporary = temporaryName(name);
-        cleanup.track(temporary);
+        unfinished.track(folder, temporary);
         descriptor = openat(folder, temporary.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         openError = errno;
         if (descriptor < 0) {
-            cleanup.forget();
+            unfinished.forget();
             if (openError != EEXIST)
                 break;
         }
@@ -344,7 +336,7 @@ QString FolderFiles::replaceIn(int folder, const QByteArray &name, const QByteAr
         failure = errno;
     if (failure)
         unlinkat(folder, temporary.constData(), 0);
-    cleanup.forget();
+    unfinished.forget();
     return failure ? systemReason(failure) : QString();
 }
 
@@ -377,7 +369,7 @@ QString FolderFiles::userFolderProblem(struct stat &info) const
     return {};
 }
 
-QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
+QString FolderFiles::makeUserFolder(UnfinishedSave &unfinished) const
 {
     // From the deepest folder that is there down to the data folder, each new one for the
     // user alone, as the XDG rules ask, whatever the umask.
@@ -394,18 +386,14 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
     if (stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode)
         && !modeLetsWriteInFolder(info.st_mode, info.st_uid, info.st_gid, m_who)) {
         //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the folder
-        error = OwnFiles::tr("\"%1\" is marked read-only").arg(readablePath(path));
-        return {};
+        return OwnFiles::tr("\"%1\" is marked read-only").arg(readablePath(path));
     }
-    QList<QByteArray> made;
     for (const QByteArray &folder : missing) {
         if (mkdir(folder.constData(), 0700) == 0) {
-            made << folder;
+            unfinished.madeFolder(folder);
             // The umask may have taken bits away (all of them, with umask 777).
-            if (chmod(folder.constData(), 0700) != 0) {
-                error = systemReason(errno);
-                break;
-            }
+            if (chmod(folder.constData(), 0700) != 0)
+                return systemReason(errno);
             continue;
         }
         const int mkdirError = errno;
@@ -419,21 +407,15 @@ QList<QByteArray> FolderFiles::makeUserFolder(QString &error) const
         if (mkdirError == EEXIST && lstat(folder.constData(), &there) == 0 && S_ISLNK(there.st_mode)
             && stat(folder.constData(), &there) != 0) {
             //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the link
-            error = OwnFiles::tr("\"%1\" is a link to something that does not exist")
-                            .arg(readablePath(folder));
-            break;
+            return OwnFiles::tr("\"%1\" is a link to something that does not exist")
+                    .arg(readablePath(folder));
         }
         //: Reason in a message box, after "Cannot read ...: " or "Cannot save your answer in ...: " (wraps). %1 the path
-        error = mkdirError == EEXIST
+        return mkdirError == EEXIST
                 ? OwnFiles::tr("\"%1\" is not a folder of the user's own").arg(readablePath(folder))
                 : systemReason(mkdirError);
-        break;
     }
-    if (!error.isEmpty()) {
-        removeFolders(made);
-        return {};
-    }
-    return made;
+    return {};
 }
 
 void FolderFiles::removeLeftoverSaves(const QString &name) const

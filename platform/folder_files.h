@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+class UnfinishedSave;
+
 // A folder held open by its descriptor: its files are found through it, whatever its name is
 // made of and wherever it is moved meanwhile.
 class OpenFolder
@@ -59,16 +61,16 @@ private:
     // The folder's descriptor for one use: the program's, held for the whole run, or the
     // user's, opened into `held`; below 0 when it cannot be had.
     int descriptorOf(Folder folder, OpenFolder &held) const;
-    // A file that is not there yet is made with newMode; madeFolders are those made for this
-    // save, which a signal during it removes with the temporary file.
+    // A file that is not there yet is made with newMode; its temporary file is told to
+    // `unfinished` while it is written.
     QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode,
-                      const QList<QByteArray> &madeFolders) const;
+                      UnfinishedSave &unfinished) const;
     // Why the user's data folder may not be trusted with the user's files, or nothing;
     // what it is, looked at without following a link, lands in info.
     QString userFolderProblem(struct stat &info) const;
-    // Makes the user's data folder and the missing ones above it; returns those it made,
-    // deepest last.
-    QList<QByteArray> makeUserFolder(QString &error) const;
+    // Makes the user's data folder and the missing ones above it, each told to
+    // `unfinished`; why it could not, or nothing.
+    QString makeUserFolder(UnfinishedSave &unfinished) const;
 
     OpenFolder m_program;
     QByteArray m_userFolder;

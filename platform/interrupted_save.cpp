@@ -13,28 +13,27 @@
 
 namespace {
 
-// What the handler reads: set only while the signals it handles are blocked in this
-// thread. Another of the program's threads may still take one, so the counts are atomic
-// and published only once the names they cover are whole. The made folders lie one after
-// another, each ended by a zero byte, the deepest first.
+// What the signal handler reads: set only while the signals it handles are blocked in
+// this thread. Another of the program's threads may still take one, so the counts are
+// atomic and published only once what they cover is whole. A made folder is kept at its
+// offset in madeFolders, ended by a zero byte.
 std::atomic<int> temporaryFolder = -1;
 char temporaryName[NAME_MAX + 1];
+constexpr int MostFolders = 64;
 std::atomic<int> madeFolderCount = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads them");
 char madeFolders[4 * PATH_MAX];
+std::size_t madeFolderStarts[MostFolders];
+std::size_t madeFoldersUsed = 0; // not read by the handler
 
 // Only calls that are safe in a signal handler: unlinkat, rmdir, sigaction, raise.
-extern "C" void removeTemporaryAndEnd(int signalNumber)
+extern "C" void removeUnfinishedAndEnd(int signalNumber)
 {
     const int savedError = errno;
     if (const int folder = temporaryFolder.load(std::memory_order_acquire); folder >= 0)
         unlinkat(folder, temporaryName, 0);
-    const char *made = madeFolders;
-    const int madeCount = madeFolderCount.load(std::memory_order_acquire);
-    for (int i = 0; i < madeCount; ++i) {
-        rmdir(made);
-        made += std::strlen(made) + 1;
-    }
+    for (int i = madeFolderCount.load(std::memory_order_acquire) - 1; i >= 0; --i)
+        rmdir(madeFolders + madeFolderStarts[i]);
     struct sigaction byDefault
     { };
     byDefault.sa_handler = SIG_DFL;
@@ -65,26 +64,12 @@ private:
 
 } // namespace
 
-InterruptedSaveCleanup::InterruptedSaveCleanup(int folder, const QList<QByteArray> &made)
+UnfinishedSave::UnfinishedSave()
 {
     const HandledSignalsBlocked blocked(Signals);
     temporaryFolder = -1;
-    m_folder = folder;
     madeFolderCount = 0;
-    std::size_t used = 0;
-    bool readable = true;
-    for (const QByteArray &path : made) {
-        used += std::size_t(path.size()) + 1;
-        readable = readable && !path.contains('\0');
-    }
-    if (readable && used <= sizeof madeFolders) {
-        char *next = madeFolders;
-        for (auto it = made.crbegin(); it != made.crend(); ++it) {
-            std::memcpy(next, it->constData(), std::size_t(it->size()) + 1);
-            next += it->size() + 1;
-        }
-        madeFolderCount.store(int(made.size()), std::memory_order_release);
-    }
+    madeFoldersUsed = 0;
     for (int i = 0; i < 3; ++i) {
         struct sigaction current
         { };
@@ -93,7 +78,7 @@ InterruptedSaveCleanup::InterruptedSaveCleanup(int folder, const QList<QByteArra
             continue;
         struct sigaction handler
         { };
-        handler.sa_handler = removeTemporaryAndEnd;
+        handler.sa_handler = removeUnfinishedAndEnd;
         sigemptyset(&handler.sa_mask);
         for (int other : Signals)
             sigaddset(&handler.sa_mask, other);
@@ -101,9 +86,13 @@ InterruptedSaveCleanup::InterruptedSaveCleanup(int folder, const QList<QByteArra
     }
 }
 
-InterruptedSaveCleanup::~InterruptedSaveCleanup()
+UnfinishedSave::~UnfinishedSave()
 {
     const HandledSignalsBlocked blocked(Signals);
+    if (!m_finished) {
+        for (auto it = m_madeFolders.crbegin(); it != m_madeFolders.crend(); ++it)
+            ::rmdir(it->constData());
+    }
     temporaryFolder = -1;
     madeFolderCount = 0;
     for (int i = 0; i < 3; ++i) {
@@ -112,18 +101,38 @@ InterruptedSaveCleanup::~InterruptedSaveCleanup()
     }
 }
 
-void InterruptedSaveCleanup::track(const QByteArray &name)
+void UnfinishedSave::madeFolder(const QByteArray &path)
+{
+    m_madeFolders << path;
+    const HandledSignalsBlocked blocked(Signals);
+    const int count = madeFolderCount.load(std::memory_order_relaxed);
+    const std::size_t size = std::size_t(path.size()) + 1;
+    // A folder that does not fit is left to this object's end (a signal leaves it, empty).
+    if (count >= MostFolders || path.contains('\0') || madeFoldersUsed + size > sizeof madeFolders)
+        return;
+    std::memcpy(madeFolders + madeFoldersUsed, path.constData(), size);
+    madeFolderStarts[count] = madeFoldersUsed;
+    madeFoldersUsed += size;
+    madeFolderCount.store(count + 1, std::memory_order_release);
+}
+
+void UnfinishedSave::track(int folder, const QByteArray &name)
 {
     const HandledSignalsBlocked blocked(Signals);
     temporaryFolder = -1;
     if (name.size() >= qsizetype(sizeof temporaryName) || name.contains('\0'))
         return;
     std::memcpy(temporaryName, name.constData(), std::size_t(name.size()) + 1);
-    temporaryFolder.store(m_folder, std::memory_order_release);
+    temporaryFolder.store(folder, std::memory_order_release);
 }
 
-void InterruptedSaveCleanup::forget()
+void UnfinishedSave::forget()
 {
     const HandledSignalsBlocked blocked(Signals);
     temporaryFolder = -1;
+}
+
+void UnfinishedSave::finish()
+{
+    m_finished = true;
 }

@@ -8,31 +8,35 @@
 
 #include <csignal>
 
-// While a save writes its temporary file, SIGTERM, SIGHUP and SIGINT remove that file, and
-// the folders made for the save, before the program ends with the signal, as it would have
-// without this: an interrupted save leaves nothing behind. A signal the program was started
-// ignoring stays ignored. One save at a time; the handler reads only what is set here.
-class InterruptedSaveCleanup
+// What a save makes goes again unless the save finishes. The folders made for it go when
+// this object ends unfinished; they and the temporary file being written go when SIGTERM,
+// SIGHUP or SIGINT end the program meanwhile, before it ends with the signal as it would
+// have without this (the save removes the temporary file itself on a failure, while its
+// folder is open). A signal the program was started ignoring stays ignored. One save at a
+// time; the signal handler reads only what is set here. Only empty folders are removed.
+class UnfinishedSave
 {
 public:
-    // The folder, by its descriptor, that the temporary files are made in, and the folders
-    // made for this save, deepest last (removed only while they are empty). Paths too long
-    // together to be kept for the handler are left to the save's own clean-up.
-    InterruptedSaveCleanup(int folder, const QList<QByteArray> &madeFolders);
-    ~InterruptedSaveCleanup();
-    InterruptedSaveCleanup(const InterruptedSaveCleanup &) = delete;
-    InterruptedSaveCleanup &operator=(const InterruptedSaveCleanup &) = delete;
+    UnfinishedSave();
+    ~UnfinishedSave();
+    UnfinishedSave(const UnfinishedSave &) = delete;
+    UnfinishedSave &operator=(const UnfinishedSave &) = delete;
 
-    // The temporary file that is about to be made, or has been; a name too long to be one
-    // is not tracked (no file can have it).
-    void track(const QByteArray &name);
-    // The temporary file is gone: renamed into place or removed. (A made folder that then
-    // holds the answer is not empty, and stays.)
+    // A folder this save has just made; folders go again deepest first.
+    void madeFolder(const QByteArray &path);
+    // The temporary file that is about to be made, or has been, in the folder given by its
+    // descriptor, open until forget(). A name too long to be one is not tracked (no file
+    // can have it).
+    void track(int folder, const QByteArray &name);
+    // No temporary file is there (any more): not made, renamed into place, or removed.
     void forget();
+    // The save is done: nothing it made goes.
+    void finish();
 
 private:
     static constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
-    int m_folder = -1;
     struct sigaction m_old[3]{};
     bool m_installed[3]{};
+    QList<QByteArray> m_madeFolders;
+    bool m_finished = false;
 };
