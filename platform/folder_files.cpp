@@ -4,9 +4,9 @@
 #include "folder_files.h"
 
 #include "folder_places.h"
-#include "interrupted_save.h"
 #include "readable_path.h"
 #include "system_reason.h"
+#include "unfinished_save.h"
 
 #include <QFile>
 #include <QList>

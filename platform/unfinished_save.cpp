@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brindlemoor
 // SPDX-License-Identifier: LicenseRef-freeware
 
-#include "interrupted_save.h"
+#include "unfinished_save.h"
 
 #include <atomic>
 #include <cerrno>
