@@ -487,7 +487,7 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Hilfe 1 – Allgemeine Informationen</translation>
+        <translation>Hilfe 1 – Allgemeines</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
