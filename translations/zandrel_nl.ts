@@ -738,7 +738,7 @@
     <message>
         <source>the disk space allowed to this user is used up</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>de schijfruimte die deze gebruiker mag gebruiken is op</translation>
+        <translation>de schijfruimte die deze gebruiker mag gebruiken, is op</translation>
     </message>
     <message>
         <source>the file would be larger than this program may write</source>
