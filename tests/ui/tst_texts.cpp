@@ -240,8 +240,7 @@ const Typography *typographyOf(const QString &language)
 
 // Catalogues whose translators have not yet set them by their language's rules: the check
 // names their faults and passes over them. Empty it as they are mended.
-const QStringList TypographyNotYet{QStringLiteral("nl"), QStringLiteral("pt_BR"),
-                                   QStringLiteral("pl"), QStringLiteral("ru")};
+const QStringList TypographyNotYet;
 
 // What the desktop shows of the program in a language: the desktop entry's name and comment
 // (its keywords are a list, not a text) and the metainfo's summary and paragraphs, each
