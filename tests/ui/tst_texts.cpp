@@ -272,8 +272,7 @@ const Typography *typographyOf(const QString &language)
 
 // Catalogues whose translators have not yet set them by their language's rules: the check
 // names their faults and passes over them. Empty it as they are mended.
-const QStringList TypographyNotYet{QStringLiteral("nl"), QStringLiteral("pt_BR"),
-                                   QStringLiteral("pl"), QStringLiteral("ru")};
+const QStringList TypographyNotYet;
 
 // Where a text breaks its language's typography, one line for each fault; empty when it
 // does not.
