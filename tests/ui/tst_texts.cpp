@@ -12,11 +12,14 @@
 #include "maker.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -40,6 +43,22 @@ QStringList shippedLanguages()
     return languages;
 }
 
+// The language a catalogue file is for: "zandrel_pt_BR.ts" -> "pt_BR".
+QString languageOf(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().mid(8);
+}
+
+// The program's fonts as the language draws them, for as long as this lives.
+class FontsOfLanguage
+{
+public:
+    explicit FontsOfLanguage(const QString &language) { Fonts::installFor(language); }
+    ~FontsOfLanguage() { Fonts::installFor({}); }
+    FontsOfLanguage(const FontsOfLanguage &) = delete;
+    FontsOfLanguage &operator=(const FontsOfLanguage &) = delete;
+};
+
 // A catalogue installed for as long as this lives; none for English.
 class InstalledCatalogue
 {
@@ -57,6 +76,19 @@ private:
     QTranslator m_translator;
     bool m_loaded;
 };
+
+// A row for each translator's catalogue file.
+void catalogueRows()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("zandrel_*.ts")});
+    QVERIFY(files.size() > 1);
+    for (const QString &file : files) {
+        if (file != u"zandrel_en.ts")
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+}
 
 // The board plays a round of four, so that every player's caption is shown once; other
 // windows show what they show when made.
@@ -370,6 +402,8 @@ private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void layoutFontsResolveToMetricCompatibleOnes_data();
     void layoutFontsResolveToMetricCompatibleOnes();
+    void everyCharacterIsInTheLanguagesFaces_data();
+    void everyCharacterIsInTheLanguagesFaces();
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
     void everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data();
@@ -385,6 +419,8 @@ private Q_SLOTS:
     void everyAgreementNamesItsOwnButtons();
 };
 
+// The layout's fonts, and the face of each language written in letters they lack,
+// installed and drawn at the layout's sizes.
 void TextsTest::layoutFontsResolveToMetricCompatibleOnes_data()
 {
     QTest::addColumn<QFont>("font");
@@ -395,6 +431,18 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes_data()
             << Fonts::msSansSerif(13.5, Fonts::Bold) << "Liberation Sans" << 18;
     QTest::newRow("Times New Roman 48")
             << Fonts::timesNewRoman(48, Fonts::Bold | Fonts::Italic) << "Liberation Serif" << 64;
+    for (const QString &language : shippedLanguages()) {
+        const Fonts::Faces faces = Fonts::facesFor(language);
+        if (faces.sans.isEmpty())
+            continue;
+        for (const auto &[kind, family] : {std::pair{"sans", faces.sans}, {"serif", faces.serif}}) {
+            QFont font(family);
+            font.setPixelSize(11);
+            QTest::addRow("%s %s %s (%s)", qPrintable(language), kind, qPrintable(family),
+                          qPrintable(faces.package))
+                    << font << family << 11;
+        }
+    }
 }
 
 void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
@@ -405,6 +453,59 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), family);
     QCOMPARE(resolved.pixelSize(), pixels);
+}
+
+// Every character a catalogue shows is drawn by the language's own faces: one they lack is
+// borrowed from whatever face the system finds, with other metrics, or shown as a box.
+void TextsTest::everyCharacterIsInTheLanguagesFaces_data()
+{
+    catalogueRows();
+}
+
+void TextsTest::everyCharacterIsInTheLanguagesFaces()
+{
+    QFETCH(QString, file);
+    QString error;
+    const std::vector<Message> messages = messagesOf(file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const FontsOfLanguage fonts(languageOf(file));
+    // Each face of a font in turn, as Qt draws a character by the first that has it.
+    const auto facesOf = [](const QFont &font) {
+        QList<QRawFont> faces;
+        for (const QString &family : font.families()) {
+            QFont face = font;
+            face.setFamilies({family});
+            faces << QRawFont::fromFont(face);
+        }
+        return faces;
+    };
+    const QList<QRawFont> sans = facesOf(Fonts::msSansSerif(8.25));
+    const QList<QRawFont> serif = facesOf(Fonts::timesNewRoman(8.25));
+    QStringList faults;
+    for (const Message &message : messages) {
+        const bool inSerif
+                = message.context == u"WelcomeScreen" || message.context == u"VersionText";
+        const QList<QRawFont> &faces = inSerif ? serif : sans;
+        for (const QString &translation : message.translations) {
+            for (const char32_t character : translation.toUcs4()) {
+                if (QChar::category(character) == QChar::Other_Control
+                    || std::any_of(faces.begin(), faces.end(), [&](const QRawFont &face) {
+                           return face.supportsCharacter(character);
+                       }))
+                    continue;
+                QStringList names;
+                for (const QRawFont &face : faces)
+                    names << face.familyName();
+                faults << QStringLiteral("%1 \"%2\": U+%3 is in none of %4")
+                                  .arg(message.context, translation)
+                                  .arg(uint(character), 4, 16, QLatin1Char('0'))
+                                  .arg(names.join(QStringLiteral(", ")));
+                break;
+            }
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 // In English and in every language the program carries: a row for each window.
@@ -426,6 +527,7 @@ void TextsTest::everyTextFitsItsBox()
     QFETCH(WindowMaker, make);
     const InstalledCatalogue catalogue(QStringLiteral(":/i18n/zandrel_%1.qm").arg(language));
     QVERIFY(catalogue.loaded());
+    const FontsOfLanguage fonts(language);
     FakeInfoPlatform platform;
     const std::unique_ptr<QWidget> window = make(platform);
     QVERIFY(!window->findChildren<QLabel *>().isEmpty());
@@ -437,14 +539,7 @@ void TextsTest::everyTextFitsItsBox()
 // window's access letters kept and told apart.
 void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data()
 {
-    QTest::addColumn<QString>("file");
-    const QDir folder(QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("zandrel_*.ts")});
-    QVERIFY(files.size() > 1);
-    for (const QString &file : files) {
-        if (file != u"zandrel_en.ts")
-            QTest::newRow(qPrintable(file)) << folder.filePath(file);
-    }
+    catalogueRows();
 }
 
 void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
