@@ -270,10 +270,6 @@ const Typography *typographyOf(const QString &language)
     return nullptr;
 }
 
-// Catalogues whose translators have not yet set them by their language's rules: the check
-// names their faults and passes over them. Empty it as they are mended.
-const QStringList TypographyNotYet;
-
 // What the desktop shows of the program in a language: the desktop entry's name and comment
 // (its keywords are a list, not a text) and the metainfo's summary and paragraphs, each
 // named by its file and key.
@@ -744,12 +740,6 @@ void TextsTest::everyTranslationKeepsItsLanguagesTypography()
         for (const QString &fault : typographyFaults(*rules, text))
             faults << QStringLiteral("%1: %2 in \"%3\"").arg(where, fault, text);
     }
-    if (TypographyNotYet.contains(language)) {
-        if (faults.isEmpty())
-            qInfo("%s now keeps its typography: take it off TypographyNotYet", qPrintable(language));
-        else
-            QSKIP(qPrintable(QStringLiteral("not yet set by its rules: ") + faults.join(u"; ")));
-    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
@@ -767,8 +757,7 @@ void TextsTest::everyAgreementNamesItsOwnButtons()
 {
     QFETCH(QString, language);
     const QString name = QStringLiteral("license_%1.txt").arg(language);
-    if (!ProgramDataFiles.contains(name))
-        QSKIP(qPrintable(name + QStringLiteral(" is not shipped yet")));
+    QVERIFY2(ProgramDataFiles.contains(name), qPrintable(name + QStringLiteral(" is not shipped")));
     QFile file(QStringLiteral(ZANDREL_DATA_DIR "/") + name);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     const QByteArray bytes = file.readAll();
