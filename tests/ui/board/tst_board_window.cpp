@@ -78,13 +78,13 @@ void BoardWindowTest::twipsConvertByEdges()
 // Every control at its row of the board's table; the spaces where the grid puts their cells.
 void BoardWindowTest::controlsSitAtTheirPlaces_data()
 {
-    addPlaceRows(BoardWindow::places());
+    addPlaceRows(BoardWindow::ControlPlaces);
 }
 
 void BoardWindowTest::controlsSitAtTheirPlaces()
 {
     BoardFixture fixture;
-    verifyPlace(&fixture.board, BoardWindow::places());
+    verifyPlace(&fixture.board, BoardWindow::ControlPlaces);
 }
 
 void BoardWindowTest::spacesSitInTheirCells()
@@ -218,7 +218,7 @@ void BoardWindowTest::colours_data()
     const auto in = [](std::initializer_list<const char *> controls, int x, int y) {
         QPoint point(x, y);
         for (const char *control : controls) {
-            const ControlPlace &row = Places::of(BoardWindow::places(), control);
+            const ControlPlace &row = Places::of(BoardWindow::ControlPlaces, control);
             point += QPoint(row.x, row.y);
         }
         return point;
