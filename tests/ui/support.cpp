@@ -163,6 +163,13 @@ WindowMaker windowMaker(const QString &name)
     qFatal("no window called %s", qPrintable(name));
 }
 
+void addDirectionRows()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
 void addEveryWindowRows()
 {
     QTest::addColumn<WindowMaker>("make");

@@ -125,9 +125,7 @@ void BoardWindowTest::rightToLeftTheBoardMovesAsOnePicture()
 
 void BoardWindowTest::eachAddStandsUnderItsCounter_data()
 {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    addDirectionRows();
 }
 
 // The score pad is mirrored as controls: right to left, red's column is the rightmost, and
