@@ -82,9 +82,18 @@ void TestProgramLanguage::qtsOwnTextsFollowOnlyOurLanguage_data()
     QTest::newRow("French") << "fr_FR.UTF-8"
                             << "fr"
                             << "Annuler";
-    QTest::newRow("Japanese, not shipped") << "ja_JP.UTF-8"
-                                           << ""
-                                           << "Cancel";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ja"
+                              << "キャンセル";
+    QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8"
+                                        << "zh_CN"
+                                        << "取消";
+    QTest::newRow("Korean") << "ko_KR.UTF-8"
+                            << "ko"
+                            << "취소";
+    QTest::newRow("Ukrainian, not shipped") << "uk_UA.UTF-8"
+                                            << ""
+                                            << "Cancel";
     QTest::newRow("broken") << "%%%"
                             << ""
                             << "Cancel";
@@ -97,7 +106,7 @@ void TestProgramLanguage::qtsOwnTextsFollowOnlyOurLanguage()
     QFETCH(QString, cancel);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFileInfo::exists(qtFolder + "/qtbase_de.qm")
-        || !QFileInfo::exists(qtFolder + "/qtbase_ja.qm"))
+        || !QFileInfo::exists(qtFolder + "/qtbase_uk.qm"))
         QSKIP("Qt's own catalogues (qt6-translations-l10n) are not installed");
     qputenv("LANG", lang.toUtf8());
     const ProgramLanguage language;
