@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 برنامج مجاني: يحق لك نسخه وإعطاؤه للآخرين دون مقابل، لكن لا يحق لك بيعه.</translation>
+        <translation>البرنامج %1 مجاني: يحق لك نسخه وإعطاؤه للآخرين دون مقابل، لكن لا يحق لك بيعه.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -499,7 +499,7 @@
     <message>
         <source>Zandrel is an ancient game which may be played by two to four players.</source>
         <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Zandrel لعبة عريقة يلعبها من اثنين إلى أربعة لاعبين.</translation>
+        <translation>تُعدّ Zandrel لعبة عريقة يلعبها من اثنين إلى أربعة لاعبين.</translation>
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
@@ -532,7 +532,7 @@
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. هذا برنامج مجاني ويجوز توزيعه دون مقابل</translation>
+        <translation>1. هدية لك: تنسخه، تنقله للكل</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -542,7 +542,7 @@
     <message>
         <source>4. Direct all questions to:</source>
         <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
-        <translation>4. وجّه أسئلتك كلها إلى:</translation>
+        <translation>4. لأسئلتك:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
@@ -877,7 +877,7 @@
     <message>
         <source>Version %1</source>
         <extracomment>Label: 273 x 15 px, 11 px, in the About box; 297 x 33 px, 30 px bold italic serif, on the welcome window. %1 the version number</extracomment>
-        <translation>الإصدار %1</translation>
+        <translation>النسخة %1</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 היא תוכנה חינמית: מותר להעתיק אותה ולתת אותה לאחרים בלי תשלום, אבל אסור למכור אותה.</translation>
+        <translation>התוכנה %1 חינמית: מותר להעתיק אותה ולתת אותה לאחרים בלי תשלום, אבל אסור למכור אותה.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -459,7 +459,7 @@
     <message>
         <source>Zandrel is an ancient game which may be played by two to four players.</source>
         <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Zandrel הוא משחק עתיק שאפשר לשחק בו בשניים עד ארבעה שחקנים.</translation>
+        <translation>המשחק העתיק Zandrel מתאים לשניים עד ארבעה שחקנים.</translation>
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>

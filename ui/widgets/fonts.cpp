@@ -39,6 +39,15 @@ constexpr ScriptFaces Table[] = {
          "Microsoft YaHei UI", "SimSun"},
         // Nanum Barun Gothic has a real bold, which the information screens use.
         {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang"},
+        // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
+        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels), and
+        // its letters stand clear at 11: even so a line of it reaches two pixels below the
+        // foot of a box sized for MS Sans Serif. Its serif texts are the version and the
+        // maker's name: a Naskh face's taller line would cut them.
+        {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman"},
+        // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
+        // Ruehl CLM is the classic Hebrew book face, with an oblique.
+        {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman"},
 };
 
 const ScriptFaces *rowFor(const QString &language)
