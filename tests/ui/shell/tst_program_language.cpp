@@ -23,6 +23,8 @@ private Q_SLOTS:
     void theDesktopsSettingsPickTheLanguage();
     void qtsOwnTextsFollowOnlyOurLanguage_data();
     void qtsOwnTextsFollowOnlyOurLanguage();
+    void languagesWrittenRightToLeftMirrorTheWindows_data();
+    void languagesWrittenRightToLeftMirrorTheWindows();
 };
 
 // Catalogues of ours in this table: German, French and Brazilian Portuguese.
@@ -113,6 +115,25 @@ void TestProgramLanguage::qtsOwnTextsFollowOnlyOurLanguage()
     QCOMPARE(language.name(), chosen);
     QCOMPARE(language.qtTextsLoaded(), !chosen.isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void TestProgramLanguage::languagesWrittenRightToLeftMirrorTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+    QTest::newRow("Hebrew") << "he" << Qt::RightToLeft;
+    QTest::newRow("German") << "de" << Qt::LeftToRight;
+    QTest::newRow("Japanese") << "ja" << Qt::LeftToRight;
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << Qt::LeftToRight;
+    QTest::newRow("English, the program's own") << "" << Qt::LeftToRight;
+}
+
+void TestProgramLanguage::languagesWrittenRightToLeftMirrorTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QCOMPARE(layoutDirectionOf(language), direction);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLanguage)
