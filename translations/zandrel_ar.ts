@@ -718,14 +718,6 @@
     </message>
 </context>
 <context>
-    <name>QGuiApplication</name>
-    <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>Read by Qt, not shown: RTL for a language written from right to left, which lays every window out from the right; LTR otherwise</extracomment>
-        <translation>RTL</translation>
-    </message>
-</context>
-<context>
     <name>StartUp</name>
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>

@@ -14,12 +14,6 @@ namespace {
 
 const QString English = QStringLiteral("en");
 
-// Qt reads this text through the installed catalogues: translated as "RTL", it lays every
-// window out from the right. Marked here so that lupdate keeps it in each catalogue.
-//: Read by Qt, not shown: RTL for a language written from right to left, which lays every window out from the right; LTR otherwise
-[[maybe_unused]] const char *const LayoutDirectionKey
-        = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
-
 // "de_AT.UTF-8@euro" -> {"de_AT", "de"}; "C" -> {"en"}; nothing for what is no locale name.
 QStringList candidatesOf(const QString &entry)
 {
