@@ -13,6 +13,7 @@
 #include "info_fakes.h"
 #include "main_frame.h"
 #include "picture_box.h"
+#include "place_table.h"
 #include "stone_loader.h"
 #include "turn_state.h"
 
@@ -134,8 +135,14 @@ bool drawsColour(QWidget *widget, QColor colour);
 QColor darkestColour(QWidget *widget);
 
 // Each window of the program with texts of its own, made and loaded as the frame makes it,
-// on the platform given.
-using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
+// on the platform given, and the table of its controls' places.
+struct WindowMaker
+{
+    std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)> make;
+    PlaceTable places;
+
+    std::unique_ptr<QWidget> operator()(FakeInfoPlatform &platform) const { return make(platform); }
+};
 Q_DECLARE_METATYPE(WindowMaker)
 // The six, by name: agreement, welcome, board, directions, information and About.
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow();

@@ -21,19 +21,31 @@
 
 namespace {
 
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place,
-                     QRgb background)
+// Topmost first; a control inside a frame is placed within the frame.
+constexpr ControlPlace Table[] = {
+        {"Frame1", 2520, 1200, 1095, 1575},  {"Option3", 240, 1200, 1095, 255},
+        {"Option2", 240, 720, 1215, 375},    {"Option1", 240, 360, 1095, 195},
+        {"Command8", 9240, 2160, 1455, 495}, {"Command7", 10680, 1560, 615, 375},
+        {"Command6", 9960, 1560, 615, 375},  {"Command5", 9120, 1560, 615, 375},
+        {"Command4", 8280, 1560, 615, 375},  {"Picture2", 1080, 2760, 495, 495},
+        {"Command2", 600, 1200, 1335, 735},  {"Command1", 5520, 600, 1095, 615},
+        {"Frame2", 8160, 360, 3495, 2535},   {"Label6", 2520, 720, 615, 495},
+        {"Label5", 1800, 720, 615, 495},     {"Label4", 960, 720, 495, 495},
+        {"Label3", 240, 720, 495, 495},      {"Label2", 240, 240, 3015, 375},
+        {"Frame3", 600, 2400, 1455, 1335},   {"Label8", 4920, 4200, 2175, 375},
+        {"Label1", 720, 360, 2655, 375},
+};
+
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRgb background)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
+    auto *frame = placed(new QGroupBox(caption, parent), Table, name);
     paintBackground(frame, background);
     return frame;
 }
 
-OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text, QRect place)
+OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text)
 {
-    OptionButton *option = placeOption(frame, name, text, place);
+    OptionButton *option = placeOption(frame, Table, name, text);
     paintBackground(option, frame->palette().color(QPalette::Window).rgb());
     return option;
 }
@@ -231,6 +243,11 @@ QString turnSentence(PlayerColour colour, int players)
 
 } // namespace
 
+PlaceTable BoardWindow::places()
+{
+    return Table;
+}
+
 BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services)
@@ -250,7 +267,7 @@ BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stone
     buildControls();
     chainTabOrder();
     // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
-    setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
+    setMinimumSize(Places::extent(this));
 
     m_directionsAction->setObjectName(QStringLiteral("mnuDir"));
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
@@ -272,40 +289,30 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption = placeLabel(this,
-                                 {"Label1", Twips::rect(720, 360, 2655, 375),
-                                  captionOf(m_turns.currentStone().colour), title});
+    m_playerCaption
+            = placeLabel(this, Table, {"Label1", captionOf(m_turns.currentStone().colour), title});
     //: Name of the game on the board: label, 145 x 25 px, 18 px bold
-    m_boardTitle = placeLabel(this,
-                              {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
-                               Qt::AlignHCenter | Qt::AlignTop});
+    m_boardTitle = placeLabel(this, Table,
+                              {"Label8", tr("Zandrel"), title, Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_outline = new BoardOutline(this);
-    m_outline->setGeometry(
-            rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
     //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
-    makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335),
-              Colours::StoneFrame);
+    makeFrame(this, "Frame3", tr("Stone Color"), Colours::StoneFrame);
 
     //: Frame caption of the score pad: 233 px wide frame, 11 px
-    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535),
-                             Colours::ScoreFrame);
+    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
     //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
-    placeLabel(m_scoreGroup,
-               {"Label2", Twips::rect(240, 240, 3015, 375),
-                tr("Red        Green          Yellow        Blue"), font()});
-    const std::array<QRect, PlayerColourCount> counterPlaces{
-            Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
-            Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
+    placeLabel(m_scoreGroup, Table,
+               {"Label2", tr("Red        Green          Yellow        Blue"), font()});
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5",
                                                                    "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        m_counters[i] = placeLabel(m_scoreGroup,
-                                   {counterNames[i], counterPlaces[i], QString(), font(),
-                                    Qt::AlignHCenter | Qt::AlignTop});
+        m_counters[i]
+                = placeLabel(m_scoreGroup, Table,
+                             {counterNames[i], QString(), font(), Qt::AlignHCenter | Qt::AlignTop});
     }
 }
 
@@ -315,7 +322,10 @@ void BoardWindow::buildSpaces()
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
         space->setPressable(true);
-        space->setGeometry(BoardGrid::placeOf(cellOf(index)));
+        // The spaces are one picture with the outline: right to left, the picture moves as
+        // a whole and is not mirrored within.
+        Places::place(space, BoardGrid::placeOf(cellOf(index)), m_outline->drawing(),
+                      ControlPlace::TableSize);
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
         connect(space, &PictureBox::stepRequested, this,
                 [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
@@ -326,8 +336,7 @@ void BoardWindow::buildSpaces()
 void BoardWindow::buildTurnControls()
 {
     //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
-    m_startGameButton
-            = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    m_startGameButton = placeButton(this, Table, "Command1", tr("Start Game"));
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
     m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -344,8 +353,7 @@ void BoardWindow::buildTurnControls()
         m_announcer->announce(newGameSentence(first, m_shared.playerCount()));
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
-    m_getStoneButton
-            = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    m_getStoneButton = placeButton(this, Table, "Command2", tr("Get a Stone"));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
@@ -363,22 +371,18 @@ void BoardWindow::buildTurnControls()
         m_announcer->announce(m_playerCaption->accessibleName());
     });
 
-    m_currentStonePicture = new PictureBox(this);
-    m_currentStonePicture->setObjectName(QStringLiteral("Picture2"));
-    m_currentStonePicture->setGeometry(Twips::rect(1080, 2760, 495, 495));
+    m_currentStonePicture = placed(new PictureBox(this), Table, "Picture2");
     m_currentStonePicture->setBackground(QApplication::palette().color(QPalette::Button).rgb());
 }
 
 void BoardWindow::buildScoreButtons()
 {
     // The "Add" buttons sit over the score frame, each right under its counter.
-    const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6",
                                                                "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
         //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
-        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"),
-                                      Twips::rect(addLefts[i], 1560, 615, 375));
+        m_addButtons[i] = placeButton(this, Table, addNames[i], tr("Add"));
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(addWinName(colour));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
@@ -388,8 +392,7 @@ void BoardWindow::buildScoreButtons()
         });
     }
     //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
-    m_resetScoresButton
-            = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    m_resetScoresButton = placeButton(this, Table, "Command8", tr("Reset Scores"));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
         showScores();
@@ -403,17 +406,13 @@ void BoardWindow::buildScoreButtons()
 void BoardWindow::buildPlayerCountOptions()
 {
     //: Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px
-    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"),
-                                   Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Colours::PlayersFrame);
     //: Option: two players, 11 px; keep the digit
-    m_twoPlayersOption
-            = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"));
     //: Option: three players, 11 px; keep the digit
-    m_threePlayersOption
-            = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"));
     //: Option: four players, 11 px; keep the digit
-    m_fourPlayersOption
-            = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
+    m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"));
     m_twoPlayersOption->setChecked(true);
     const std::array<std::pair<OptionButton *, int>, 3> counts{
             {{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "place_table.h"
+
 #include <QDialog>
 
 class OptionButton;
@@ -19,6 +21,9 @@ class AgreementWindow : public QDialog
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     explicit AgreementWindow(QWidget *parent = nullptr);
 
     // Puts the agreement text into the text box.

@@ -25,34 +25,27 @@ void paintText(QWidget *widget, QRgb colour)
     widget->setPalette(palette);
 }
 
-QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
+QLabel *placeLabel(QWidget *parent, PlaceTable places, const LabelLayout &layout)
 {
-    auto *label = new QLabel(layout.text, parent);
-    label->setObjectName(QLatin1String(layout.name));
+    auto *label = placed(new QLabel(layout.text, parent), places, layout.name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(layout.place);
     label->setFont(layout.font);
     label->setAlignment(layout.alignment);
     paintText(label, Colours::WindowText);
     return label;
 }
 
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place,
+QPushButton *placeButton(QWidget *parent, PlaceTable places, const char *name, const QString &text,
                          bool autoDefault)
 {
     ModalGuard::install();
-    auto *button = new CommandButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    auto *button = placed(new CommandButton(text, parent), places, name);
     button->setAutoDefault(autoDefault);
     return button;
 }
 
-OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place)
+OptionButton *placeOption(QWidget *parent, PlaceTable places, const char *name, const QString &text)
 {
     ModalGuard::install();
-    auto *option = new OptionButton(text, parent);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(place);
-    return option;
+    return placed(new OptionButton(text, parent), places, name);
 }
