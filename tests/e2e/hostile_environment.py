@@ -676,11 +676,11 @@ class Rows:
         # The first copy's agreement may still stand where the second's does: the second's on top.
         x.run("xdotool", "windowactivate", "--sync", window)
         steps.accept(x, window)
-        steps.frame(x, "the second copy did not go on", pid=second.pid)
+        x.wait_window(r"^Zandrel - \[", "the second copy did not go on", pid=second.pid)
         if not holds(self.answer_file(home), YES):
             raise Failure("the second copy did not save the answer: %s" % files_under(home))
         hold.release()
-        steps.frame(x, "the first copy did not go on once the folder was made", pid=first.pid)
+        x.wait_window(r"^Zandrel - \[", "the first copy did not go on once the folder was made", pid=first.pid)
         for app in (first, second):
             app.expect_running("a copy ended instead of going on")
             app.stop()

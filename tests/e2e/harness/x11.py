@@ -156,8 +156,9 @@ class X:
         try:
             wait_for("", filled, timeout)
         except Failure:
-            raise Failure("%s: the window was not maximised (its frame %s, the area %s)" % (
-                what, seen.get("frame"), seen.get("area")))
+            raise Failure("%s: the window was not maximised (its frame %s, the area %s; %s '%s' %s)" % (
+                what, seen.get("frame"), seen.get("area"), window, self.title(window),
+                self.property(window, "_NET_WM_STATE").strip()))
 
     def title(self, window):
         return self.run("xdotool", "getwindowname", window, check=False).rstrip("\n")
