@@ -26,6 +26,8 @@ private Q_SLOTS:
     void gridPutsEachCellWhereTheLayoutDoes();
     void controlsStandAtTheirPlaces_data();
     void controlsStandAtTheirPlaces();
+    void textsAndCirclesStandAtTheStartingSide_data();
+    void textsAndCirclesStandAtTheStartingSide();
 };
 
 namespace {
@@ -173,6 +175,62 @@ void PlacesTest::controlsStandAtTheirPlaces()
         verifyPlace(window.get(), make.places, QString::fromLatin1(row.name));
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+void PlacesTest::textsAndCirclesStandAtTheStartingSide_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("a label aligned at the start") << "welcome"
+                                                  << "Label4" << false;
+    QTest::newRow("a centred label") << "welcome"
+                                     << "Label3" << true;
+    QTest::newRow("an option, its circle and text") << "board"
+                                                    << "Option1" << false;
+    QTest::newRow("an option of the agreement") << "agreement"
+                                                << "Option1" << false;
+}
+
+// What a control draws lies at its left left to right, at its right right to left; a
+// centred text stays in the middle.
+void PlacesTest::textsAndCirclesStandAtTheStartingSide()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(bool, centred);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QGuiApplication::setLayoutDirection(direction);
+        FakeInfoPlatform platform;
+        const std::unique_ptr<QWidget> made = windowMaker(window)(platform);
+        made->show();
+        QVERIFY(QTest::qWaitForWindowExposed(made.get()));
+        QWidget *widget = made->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The background as its last column shows it left to right, its first right to left.
+        const int plainColumn = direction == Qt::RightToLeft ? 0 : image.width() - 1;
+        const QRgb background = image.pixel(plainColumn, image.height() - 1);
+        qint64 sum = 0;
+        qint64 count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != background) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        }
+        QVERIFY(count > 0);
+        const double middle = double(sum) / double(count) / image.width();
+        const QByteArray where = QByteArray::number(middle, 'f', 2);
+        if (centred)
+            QVERIFY2(qAbs(middle - 0.5) < 0.1, where.constData());
+        else if (direction == Qt::RightToLeft)
+            QVERIFY2(middle > 0.55, where.constData());
+        else
+            QVERIFY2(middle < 0.45, where.constData());
     }
 }
 

@@ -12,11 +12,14 @@
 #include "maker.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -40,6 +43,22 @@ QStringList shippedLanguages()
     return languages;
 }
 
+// The language a catalogue file is for: "zandrel_pt_BR.ts" -> "pt_BR".
+QString languageOf(const QString &file)
+{
+    return QFileInfo(file).completeBaseName().mid(8);
+}
+
+// The program's fonts as the language draws them, for as long as this lives.
+class FontsOfLanguage
+{
+public:
+    explicit FontsOfLanguage(const QString &language) { Fonts::installFor(language); }
+    ~FontsOfLanguage() { Fonts::installFor({}); }
+    FontsOfLanguage(const FontsOfLanguage &) = delete;
+    FontsOfLanguage &operator=(const FontsOfLanguage &) = delete;
+};
+
 // A catalogue installed for as long as this lives; none for English.
 class InstalledCatalogue
 {
@@ -57,6 +76,19 @@ private:
     QTranslator m_translator;
     bool m_loaded;
 };
+
+// A row for each translator's catalogue file.
+void catalogueRows()
+{
+    QTest::addColumn<QString>("file");
+    const QDir folder(QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
+    const QStringList files = folder.entryList({QStringLiteral("zandrel_*.ts")});
+    QVERIFY(files.size() > 1);
+    for (const QString &file : files) {
+        if (file != u"zandrel_en.ts")
+            QTest::newRow(qPrintable(file)) << folder.filePath(file);
+    }
+}
 
 // The board plays a round of four, so that every player's caption is shown once; other
 // windows show what they show when made.
@@ -238,10 +270,41 @@ const Typography *typographyOf(const QString &language)
     return nullptr;
 }
 
-// Catalogues whose translators have not yet set them by their language's rules: the check
-// names their faults and passes over them. Empty it as they are mended.
-const QStringList TypographyNotYet{QStringLiteral("nl"), QStringLiteral("pt_BR"),
-                                   QStringLiteral("pl"), QStringLiteral("ru")};
+// What the desktop shows of the program in a language: the desktop entry's name and comment
+// (its keywords are a list, not a text) and the metainfo's summary and paragraphs, each
+// named by its file and key.
+std::vector<std::pair<QString, QString>> desktopTextsOf(const QString &language)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    QFile entry(QStringLiteral(ZANDREL_PACKAGING_DIR "/example.brindlemoor.Zandrel.desktop"));
+    if (entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression line(
+                QStringLiteral("^((?:GenericName|Comment)\\[(.+)\\])=(.*)$"),
+                QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &match :
+             line.globalMatch(QString::fromUtf8(entry.readAll()))) {
+            if (match.captured(2) == language)
+                texts.emplace_back(entry.fileName() + u' ' + match.captured(1), match.captured(3));
+        }
+    }
+    QFile metainfo(QStringLiteral(ZANDREL_PACKAGING_DIR "/metainfo.xml.in"));
+    if (metainfo.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&metainfo);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement
+                && reader.attributes().value(QStringLiteral("xml:lang")) == language) {
+                const QString where = metainfo.fileName()
+                        + QStringLiteral(" <%1> line %2").arg(reader.name()).arg(reader.lineNumber());
+                // Its lines joined; simplified() would take a no-break space for a blank too.
+                static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+                texts.emplace_back(
+                        where,
+                        reader.readElementText().replace(lineBreak, QStringLiteral(" ")).trimmed());
+            }
+        }
+    }
+    return texts;
+}
 
 // Where a text breaks its language's typography, one line for each fault; empty when it
 // does not.
@@ -335,6 +398,8 @@ private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void layoutFontsResolveToMetricCompatibleOnes_data();
     void layoutFontsResolveToMetricCompatibleOnes();
+    void everyCharacterIsInTheLanguagesFaces_data();
+    void everyCharacterIsInTheLanguagesFaces();
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
     void everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data();
@@ -350,6 +415,8 @@ private Q_SLOTS:
     void everyAgreementNamesItsOwnButtons();
 };
 
+// The layout's fonts, and the face of each language written in letters they lack,
+// installed and drawn at the layout's sizes.
 void TextsTest::layoutFontsResolveToMetricCompatibleOnes_data()
 {
     QTest::addColumn<QFont>("font");
@@ -360,6 +427,18 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes_data()
             << Fonts::msSansSerif(13.5, Fonts::Bold) << "Liberation Sans" << 18;
     QTest::newRow("Times New Roman 48")
             << Fonts::timesNewRoman(48, Fonts::Bold | Fonts::Italic) << "Liberation Serif" << 64;
+    for (const QString &language : shippedLanguages()) {
+        const Fonts::Faces faces = Fonts::facesFor(language);
+        if (faces.sans.isEmpty())
+            continue;
+        for (const auto &[kind, family] : {std::pair{"sans", faces.sans}, {"serif", faces.serif}}) {
+            QFont font(family);
+            font.setPixelSize(11);
+            QTest::addRow("%s %s %s (%s)", qPrintable(language), kind, qPrintable(family),
+                          qPrintable(faces.package))
+                    << font << family << 11;
+        }
+    }
 }
 
 void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
@@ -370,6 +449,59 @@ void TextsTest::layoutFontsResolveToMetricCompatibleOnes()
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), family);
     QCOMPARE(resolved.pixelSize(), pixels);
+}
+
+// Every character a catalogue shows is drawn by the language's own faces: one they lack is
+// borrowed from whatever face the system finds, with other metrics, or shown as a box.
+void TextsTest::everyCharacterIsInTheLanguagesFaces_data()
+{
+    catalogueRows();
+}
+
+void TextsTest::everyCharacterIsInTheLanguagesFaces()
+{
+    QFETCH(QString, file);
+    QString error;
+    const std::vector<Message> messages = messagesOf(file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const FontsOfLanguage fonts(languageOf(file));
+    // Each face of a font in turn, as Qt draws a character by the first that has it.
+    const auto facesOf = [](const QFont &font) {
+        QList<QRawFont> faces;
+        for (const QString &family : font.families()) {
+            QFont face = font;
+            face.setFamilies({family});
+            faces << QRawFont::fromFont(face);
+        }
+        return faces;
+    };
+    const QList<QRawFont> sans = facesOf(Fonts::msSansSerif(8.25));
+    const QList<QRawFont> serif = facesOf(Fonts::timesNewRoman(8.25));
+    QStringList faults;
+    for (const Message &message : messages) {
+        const bool inSerif
+                = message.context == u"WelcomeScreen" || message.context == u"VersionText";
+        const QList<QRawFont> &faces = inSerif ? serif : sans;
+        for (const QString &translation : message.translations) {
+            for (const char32_t character : translation.toUcs4()) {
+                if (QChar::category(character) == QChar::Other_Control
+                    || std::any_of(faces.begin(), faces.end(), [&](const QRawFont &face) {
+                           return face.supportsCharacter(character);
+                       }))
+                    continue;
+                QStringList names;
+                for (const QRawFont &face : faces)
+                    names << face.familyName();
+                faults << QStringLiteral("%1 \"%2\": U+%3 is in none of %4")
+                                  .arg(message.context, translation)
+                                  .arg(uint(character), 4, 16, QLatin1Char('0'))
+                                  .arg(names.join(QStringLiteral(", ")));
+                break;
+            }
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
 
 // In English and in every language the program carries: a row for each window.
@@ -391,6 +523,7 @@ void TextsTest::everyTextFitsItsBox()
     QFETCH(WindowMaker, make);
     const InstalledCatalogue catalogue(QStringLiteral(":/i18n/zandrel_%1.qm").arg(language));
     QVERIFY(catalogue.loaded());
+    const FontsOfLanguage fonts(language);
     FakeInfoPlatform platform;
     const std::unique_ptr<QWidget> window = make(platform);
     QVERIFY(!window->findChildren<QLabel *>().isEmpty());
@@ -402,14 +535,7 @@ void TextsTest::everyTextFitsItsBox()
 // window's access letters kept and told apart.
 void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters_data()
 {
-    QTest::addColumn<QString>("file");
-    const QDir folder(QStringLiteral(ZANDREL_TRANSLATIONS_DIR));
-    const QStringList files = folder.entryList({QStringLiteral("zandrel_*.ts")});
-    QVERIFY(files.size() > 1);
-    for (const QString &file : files) {
-        if (file != u"zandrel_en.ts")
-            QTest::newRow(qPrintable(file)) << folder.filePath(file);
-    }
+    catalogueRows();
 }
 
 void TextsTest::everyCatalogueIsWholeAndKeepsPlaceholdersAndAccessLetters()
@@ -568,8 +694,8 @@ void TextsTest::theTypographyRulesFindTheirFaults()
                  qPrintable(QStringLiteral("\"%1\" gives: %2").arg(fault, faults.join(u"; "))));
 }
 
-// Every catalogue a translator writes, and the agreement of its language, set by the
-// language's own rules.
+// Every catalogue a translator writes, the agreement of its language and what the desktop
+// shows of the program in it, set by the language's own rules.
 void TextsTest::everyTranslationKeepsItsLanguagesTypography_data()
 {
     QTest::addColumn<QString>("language");
@@ -610,11 +736,9 @@ void TextsTest::everyTranslationKeepsItsLanguagesTypography()
                                   .arg(fault);
         }
     }
-    if (TypographyNotYet.contains(language)) {
-        if (faults.isEmpty())
-            qInfo("%s now keeps its typography: take it off TypographyNotYet", qPrintable(language));
-        else
-            QSKIP(qPrintable(QStringLiteral("not yet set by its rules: ") + faults.join(u"; ")));
+    for (const auto &[where, text] : desktopTextsOf(language)) {
+        for (const QString &fault : typographyFaults(*rules, text))
+            faults << QStringLiteral("%1: %2 in \"%3\"").arg(where, fault, text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
@@ -633,8 +757,7 @@ void TextsTest::everyAgreementNamesItsOwnButtons()
 {
     QFETCH(QString, language);
     const QString name = QStringLiteral("license_%1.txt").arg(language);
-    if (!ProgramDataFiles.contains(name))
-        QSKIP(qPrintable(name + QStringLiteral(" is not shipped yet")));
+    QVERIFY2(ProgramDataFiles.contains(name), qPrintable(name + QStringLiteral(" is not shipped")));
     QFile file(QStringLiteral(ZANDREL_DATA_DIR "/") + name);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     const QByteArray bytes = file.readAll();

@@ -50,113 +50,140 @@ OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text
     return option;
 }
 
-// Whose turn it is, over the board: a whole phrase for each colour, so that each language
-// can put it its own way. The blanks place the colour on the screen.
-QString captionOf(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+// What the board says of a colour: a whole phrase for each colour, red to blue, so that
+// each language can word (and decline) every one its own way.
+using ColourPhrases = std::array<const char *, PlayerColourCount>;
+
+// Whose turn it is, over the board. The blanks place the colour on the screen.
+constexpr ColourPhrases Captions{
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   RED");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   RED"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   GREEN");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   GREEN"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   YELLOW");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   YELLOW"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   BLUE");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   BLUE"),
+};
 
 // The "Add" button of a colour, as a screen reader names it.
-QString addWinName(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases AddWinNames{
         //: Screen reader name of the red column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for red");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for red"),
         //: Screen reader name of the green column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for green");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for green"),
         //: Screen reader name of the yellow column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for yellow");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for yellow"),
         //: Screen reader name of the blue column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for blue");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for blue"),
+};
 
 // The picture of the stone drawn, as a screen reader names it.
-QString currentStoneName(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases CurrentStoneNames{
         //: Screen reader name of the picture of the stone drawn (a red one); not shown
-        return BoardWindow::tr("Current stone, red");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, red"),
         //: Screen reader name of the picture of the stone drawn (a green one); not shown
-        return BoardWindow::tr("Current stone, green");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, green"),
         //: Screen reader name of the picture of the stone drawn (a yellow one); not shown
-        return BoardWindow::tr("Current stone, yellow");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, yellow"),
         //: Screen reader name of the picture of the stone drawn (a blue one); not shown
-        return BoardWindow::tr("Current stone, blue");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, blue"),
+};
 
 // A counter of the score pad as a screen reader names it, and as "Add" announces it.
-QString winsName(PlayerColour colour, const QString &count)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases WinsNames{
         //: Screen reader name of red's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for red: %1").arg(count);
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for red: %1"),
         //: Screen reader name of green's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for green: %1").arg(count);
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for green: %1"),
         //: Screen reader name of yellow's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for yellow: %1").arg(count);
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for yellow: %1"),
         //: Screen reader name of blue's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for blue: %1").arg(count);
-    }
-    return {};
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for blue: %1"),
+};
+
+// What a space holds, as a screen reader hears it after a placement.
+constexpr ColourPhrases StoneWords{
+        //: Spoken after a red stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "red stone"),
+        //: Spoken after a green stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "green stone"),
+        //: Spoken after a yellow stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "yellow stone"),
+        //: Spoken after a blue stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "blue stone"),
+};
+
+// A space holding a stone as a screen reader names it: where it stands on the board,
+// counted from 1 at the top left, and what it holds.
+constexpr ColourPhrases SpaceNames{
+        //: Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, red stone"),
+        //: Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, green stone"),
+        //: Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, yellow stone"),
+        //: Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, blue stone"),
+};
+
+// An "Add" button's description: that colour's score as the pad shows it.
+constexpr ColourPhrases ScoreSentences{
+        //: Screen reader description of the red column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for red: %1."),
+        //: Screen reader description of the green column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for green: %1."),
+        //: Screen reader description of the yellow column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for yellow: %1."),
+        //: Screen reader description of the blue column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for blue: %1."),
+};
+
+// What "Start Game" announces: a new game, how many play and who starts.
+constexpr ColourPhrases NewGameSentences{
+        //: Spoken when "Start Game" starts a game that red begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Red starts."),
+        //: Spoken when "Start Game" starts a game that green begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Green starts."),
+        //: Spoken when "Start Game" starts a game that yellow begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Yellow starts."),
+        //: Spoken when "Start Game" starts a game that blue begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Blue starts."),
+};
+
+// Whose turn it is in a running game.
+constexpr ColourPhrases TurnSentences{
+        //: Screen reader description of the board while a game runs and it is red's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Red to play."),
+        //: Screen reader description of the board while a game runs and it is green's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Green to play."),
+        //: Screen reader description of the board while a game runs and it is yellow's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Yellow to play."),
+        //: Screen reader description of the board while a game runs and it is blue's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Blue to play."),
+};
+
+// The colour's phrase in the program's language; `count` fills a plural's %n.
+static_assert(int(PlayerColour::Red) == 1 && int(PlayerColour::Blue) == PlayerColourCount,
+              "the phrases stand in the order of the colours' numbers");
+QString phrase(const ColourPhrases &phrases, PlayerColour colour, int count = -1)
+{
+    return BoardWindow::tr(phrases[int(colour) - 1], nullptr, count);
 }
 
-// What a space holds, as a screen reader hears it after a placement. Each colour is a
-// whole phrase of its own, so that every language can decline it.
+QString captionOf(PlayerColour colour)
+{
+    return phrase(Captions, colour);
+}
+
 QString contentWord(const std::optional<Stone> &stone)
 {
     if (!stone)
         //: Spoken after a click on a board space that stays empty; not shown
         return BoardWindow::tr("empty");
-    switch (stone->colour) {
-    case PlayerColour::Red:
-        //: Spoken after a red stone is placed on a board space; not shown
-        return BoardWindow::tr("red stone");
-    case PlayerColour::Green:
-        //: Spoken after a green stone is placed on a board space; not shown
-        return BoardWindow::tr("green stone");
-    case PlayerColour::Yellow:
-        //: Spoken after a yellow stone is placed on a board space; not shown
-        return BoardWindow::tr("yellow stone");
-    case PlayerColour::Blue:
-        //: Spoken after a blue stone is placed on a board space; not shown
-        return BoardWindow::tr("blue stone");
-    }
-    return {};
+    return phrase(StoneWords, stone->colour);
 }
 
-// A space as a screen reader names it: where it stands on the board, counted from 1 at
-// the top left, and what it holds.
 QString spaceName(Cell cell, const std::optional<Stone> &stone)
 {
     const int row = cell.row + 1;
@@ -164,81 +191,7 @@ QString spaceName(Cell cell, const std::optional<Stone> &stone)
     if (!stone)
         //: Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, empty").arg(row).arg(column);
-    switch (stone->colour) {
-    case PlayerColour::Red:
-        //: Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, red stone").arg(row).arg(column);
-    case PlayerColour::Green:
-        //: Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, green stone").arg(row).arg(column);
-    case PlayerColour::Yellow:
-        //: Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, yellow stone").arg(row).arg(column);
-    case PlayerColour::Blue:
-        //: Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, blue stone").arg(row).arg(column);
-    }
-    return {};
-}
-
-// An "Add" button's description: that colour's score as the pad shows it.
-QString scoreSentence(PlayerColour colour, const QString &count)
-{
-    switch (colour) {
-    case PlayerColour::Red:
-        //: Screen reader description of the red column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for red: %1.").arg(count);
-    case PlayerColour::Green:
-        //: Screen reader description of the green column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for green: %1.").arg(count);
-    case PlayerColour::Yellow:
-        //: Screen reader description of the yellow column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for yellow: %1.").arg(count);
-    case PlayerColour::Blue:
-        //: Screen reader description of the blue column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for blue: %1.").arg(count);
-    }
-    return {};
-}
-
-// What "Start Game" announces: a new game, how many play and who starts.
-QString newGameSentence(PlayerColour first, int players)
-{
-    switch (first) {
-    case PlayerColour::Red:
-        //: Spoken when "Start Game" starts a game that red begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Red starts.", nullptr, players);
-    case PlayerColour::Green:
-        //: Spoken when "Start Game" starts a game that green begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Green starts.", nullptr, players);
-    case PlayerColour::Yellow:
-        //: Spoken when "Start Game" starts a game that yellow begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Yellow starts.", nullptr, players);
-    case PlayerColour::Blue:
-        //: Spoken when "Start Game" starts a game that blue begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Blue starts.", nullptr, players);
-    }
-    return {};
-}
-
-// Whose turn it is in a running game.
-QString turnSentence(PlayerColour colour, int players)
-{
-    switch (colour) {
-    case PlayerColour::Red:
-        //: Screen reader description of the board while a game runs and it is red's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Red to play.", nullptr, players);
-    case PlayerColour::Green:
-        //: Screen reader description of the board while a game runs and it is green's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Green to play.", nullptr, players);
-    case PlayerColour::Yellow:
-        //: Screen reader description of the board while a game runs and it is yellow's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Yellow to play.", nullptr, players);
-    case PlayerColour::Blue:
-        //: Screen reader description of the board while a game runs and it is blue's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Blue to play.", nullptr, players);
-    }
-    return {};
+    return phrase(SpaceNames, stone->colour).arg(row).arg(column);
 }
 
 } // namespace
@@ -350,7 +303,7 @@ void BoardWindow::buildTurnControls()
         showStone();
         showBoard();
         showState();
-        m_announcer->announce(newGameSentence(first, m_shared.playerCount()));
+        m_announcer->announce(phrase(NewGameSentences, first, m_shared.playerCount()));
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
     m_getStoneButton = placeButton(this, Table, "Command2", tr("Get a Stone"));
@@ -384,7 +337,7 @@ void BoardWindow::buildScoreButtons()
         //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
         m_addButtons[i] = placeButton(this, Table, addNames[i], tr("Add"));
         const PlayerColour colour = playerColour(i + 1);
-        m_addButtons[i]->setAccessibleName(addWinName(colour));
+        m_addButtons[i]->setAccessibleName(phrase(AddWinNames, colour));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.addWin(colour);
             showScores();
@@ -454,7 +407,7 @@ QString BoardWindow::summary() const
 {
     const int players = m_shared.playerCount();
     if (m_turns.gameRunning())
-        return turnSentence(m_turns.currentStone().colour, players);
+        return phrase(TurnSentences, m_turns.currentStone().colour, players);
     //: Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); "Start Game" is the button's caption
     return tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
               players);
@@ -509,7 +462,7 @@ void BoardWindow::showStone()
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
     m_currentStonePicture->setPicture(m_currentStoneImage);
-    m_currentStonePicture->setAccessibleName(currentStoneName(stone.colour));
+    m_currentStonePicture->setAccessibleName(phrase(CurrentStoneNames, stone.colour));
 }
 
 void BoardWindow::showBoard()
@@ -534,8 +487,8 @@ void BoardWindow::showScores()
         const PlayerColour colour = playerColour(i + 1);
         const QString count = QString::fromStdString(m_scores.counter(colour));
         m_counters[i]->setText(count);
-        m_counters[i]->setAccessibleName(winsName(colour, count));
+        m_counters[i]->setAccessibleName(phrase(WinsNames, colour).arg(count));
         // Tabbing through the "Add" buttons reads the score pad.
-        m_addButtons[i]->setAccessibleDescription(scoreSentence(colour, count));
+        m_addButtons[i]->setAccessibleDescription(phrase(ScoreSentences, colour).arg(count));
     }
 }

@@ -8,6 +8,8 @@
 #include "modal_guard.h"
 #include "option_button.h"
 
+#include <QStyle>
+
 void paintBackground(QWidget *widget, QRgb colour)
 {
     QPalette palette = widget->palette();
@@ -30,7 +32,10 @@ QLabel *placeLabel(QWidget *parent, PlaceTable places, const LabelLayout &layout
     auto *label = placed(new QLabel(layout.text, parent), places, layout.name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(layout.font);
-    label->setAlignment(layout.alignment);
+    // Mirrored as the window is, whatever the text's own direction: a text of the start
+    // side stands at the right right to left, an English name in an Arabic window too.
+    label->setAlignment(QStyle::visualAlignment(label->layoutDirection(), layout.alignment)
+                        | Qt::AlignAbsolute);
     paintText(label, Colours::WindowText);
     return label;
 }

@@ -23,11 +23,15 @@ class BoardWindowTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
     void twipsConvertByEdges_data();
     void twipsConvertByEdges();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
     void spacesSitInTheirCells();
+    void rightToLeftTheBoardMovesAsOnePicture();
+    void eachAddStandsUnderItsCounter_data();
+    void eachAddStandsUnderItsCounter();
     void controlsShowTheirTexts_data();
     void controlsShowTheirTexts();
     void colours_data();
@@ -90,6 +94,67 @@ void BoardWindowTest::spacesSitInTheirCells()
         QCOMPARE(fixture.space(index)->geometry(), BoardGrid::placeOf(cellOf(index)));
     // Neighbours overlap by a pixel, so their borders coincide.
     QCOMPARE(fixture.space(13)->x(), fixture.space(12)->geometry().right());
+}
+
+// Mirrored, the spaces and the outline keep their pattern: the picture they make moves to
+// the other side as a whole.
+void BoardWindowTest::rightToLeftTheBoardMovesAsOnePicture()
+{
+    BoardFixture fixture;
+    const QRect outline = fixture.at("Line1")->geometry();
+    const QImage drawn = fixture.at("Line1")->grab().toImage();
+    const QImage stone = fixture.at("Picture2")->grab().toImage();
+    std::array<QPoint, SpaceCount> inOutline;
+    for (int index = 0; index < SpaceCount; ++index)
+        inOutline[index] = fixture.space(index)->pos() - outline.topLeft();
+
+    // The window turns with the application.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(fixture.board.layoutDirection(), Qt::RightToLeft);
+    const int width = fixture.board.width();
+    const QRect mirrored = fixture.at("Line1")->geometry();
+    QCOMPARE(mirrored,
+             QRect(width - outline.x() - outline.width(), outline.y(), outline.width(),
+                   outline.height()));
+    for (int index = 0; index < SpaceCount; ++index)
+        QCOMPARE(fixture.space(index)->pos() - mirrored.topLeft(), inOutline[index]);
+    // What the outline and the stone draw is not mirrored either.
+    QCOMPARE(fixture.at("Line1")->grab().toImage(), drawn);
+    QCOMPARE(fixture.at("Picture2")->grab().toImage(), stone);
+}
+
+void BoardWindowTest::eachAddStandsUnderItsCounter_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+// The score pad is mirrored as controls: right to left, red's column is the rightmost, and
+// each "Add" stays under its own counter.
+void BoardWindowTest::eachAddStandsUnderItsCounter()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    BoardFixture fixture;
+    const auto onBoard = [&](const char *name) {
+        QWidget *control = fixture.at(name);
+        return QRect(control->mapTo(&fixture.board, QPoint(0, 0)), control->size());
+    };
+    const std::array<std::pair<const char *, const char *>, 4> columns{{{"Command4", "Label3"},
+                                                                        {"Command5", "Label4"},
+                                                                        {"Command6", "Label5"},
+                                                                        {"Command7", "Label6"}}};
+    int previous = direction == Qt::RightToLeft ? INT_MAX : INT_MIN;
+    for (const auto &[add, counter] : columns) {
+        const QRect button = onBoard(add);
+        const QRect digits = onBoard(counter);
+        QVERIFY2(digits.left() <= button.center().x() && button.center().x() <= digits.right(), add);
+        QVERIFY(button.top() <= digits.bottom() + 1);
+        // Red to blue in the direction the window reads.
+        QVERIFY(direction == Qt::RightToLeft ? button.x() < previous : button.x() > previous);
+        previous = button.x();
+    }
 }
 
 void BoardWindowTest::controlsShowTheirTexts_data()
