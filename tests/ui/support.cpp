@@ -41,6 +41,11 @@ QStringList FrameFixture::menuBarTexts() const
     return texts;
 }
 
+bool FrameFixture::showsOwnMenu() const
+{
+    return frame.menuBar()->actions() == frame.ownMenu();
+}
+
 QAction *FrameFixture::menuItem(const QString &text) const
 {
     for (QAction *action : frame.menuBar()->actions()) {

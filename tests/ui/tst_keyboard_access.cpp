@@ -274,7 +274,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     QCOMPARE(active(), "Exit");
     press(Qt::Key_Return);
     QVERIFY(!fixture.frame.child<BoardWindow>());
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
 }
 
 // Every button of every window: Enter, or the keypad's Enter, presses it while it holds

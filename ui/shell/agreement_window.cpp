@@ -41,7 +41,15 @@ AgreementWindow::AgreementWindow(QWidget *parent)
     //: Title of the licence window; no fixed width
     setWindowTitle(tr("License"));
     resize(Twips::size(9420, 8490));
+    buildLabels();
+    buildTextBox();
+    buildAnswer();
+    m_agreementText->setFocus();
+    WindowPlacement::centreOnScreen(this);
+}
 
+void AgreementWindow::buildLabels()
+{
     //: Heading label of the licence window, 257 x 33 px, 16 px bold, one line
     m_titleLabel = placeLabel(
             this, Table,
@@ -55,7 +63,10 @@ AgreementWindow::AgreementWindow(QWidget *parent)
              QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
              Fonts::msSansSerif(9.75, Fonts::Bold)});
     paintBackground(m_noticeBand, Colours::CaptionText);
+}
 
+void AgreementWindow::buildTextBox()
+{
     m_agreementText = placed(new QPlainTextEdit(this), Table, "Text1");
     //: Screen reader name of the licence text box; not shown
     m_agreementText->setAccessibleName(tr("License Agreement"));
@@ -67,7 +78,11 @@ AgreementWindow::AgreementWindow(QWidget *parent)
     QPalette textPalette = m_agreementText->palette();
     textPalette.setColor(QPalette::Base, QColor(Colours::White));
     m_agreementText->setPalette(textPalette);
+}
 
+// The options and buttons, after the text box in the tab order.
+void AgreementWindow::buildAnswer()
+{
     //: Option, 177 x 17 px, 11 px: the text may use 164 px
     m_acceptOption = placeOption(this, Table, "Option1", tr("I accept terms of the  License."));
     //: Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation
@@ -83,7 +98,6 @@ AgreementWindow::AgreementWindow(QWidget *parent)
     setTabOrder(m_acceptOption, m_declineOption);
     setTabOrder(m_declineOption, m_nextButton);
     setTabOrder(m_nextButton, m_cancelButton);
-    m_agreementText->setFocus();
 
     connect(m_nextButton, &QPushButton::clicked, this, [this] {
         if (m_acceptOption->isChecked())
@@ -92,8 +106,6 @@ AgreementWindow::AgreementWindow(QWidget *parent)
             Q_EMIT endRequested();
     });
     connect(m_cancelButton, &QPushButton::clicked, this, &AgreementWindow::endRequested);
-
-    WindowPlacement::centreOnScreen(this);
 }
 
 void AgreementWindow::load(const QString &agreement)

@@ -43,6 +43,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildLabels();
+    void buildTextBox();
+    void buildAnswer();
+
     QLabel *m_titleLabel;
     QLabel *m_noticeBand;
     QPlainTextEdit *m_agreementText;

@@ -219,7 +219,7 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
               & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                  | Qt::WindowCloseButtonHint)));
     QCOMPARE(holder->minimumSize(), holder->maximumSize()); // a fixed border: no resizing
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
     QCOMPARE(QApplication::focusWidget(), button(about, "cmdOK"));
     QVERIFY(button(about, "cmdOK")->isDefault());
 

@@ -104,7 +104,7 @@ void TestInformationScreen::helpOpensTheScreenAndItsExitClosesIt()
     fixture.menuItem(QStringLiteral("Exit"))->trigger();
     QVERIFY(!fixture.frame.child<InformationScreen>());
     QVERIFY(fixture.frame.child<WelcomeScreen>());
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
     QVERIFY(fixture.platform.ends.isEmpty());
 }
 
