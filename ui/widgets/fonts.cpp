@@ -40,10 +40,11 @@ constexpr ScriptFaces Table[] = {
         // Nanum Barun Gothic has a real bold, which the information screens use.
         {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang"},
         // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
-        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels), and
-        // its letters stand clear at 11: even so a line of it reaches two pixels below the
-        // foot of a box sized for MS Sans Serif. Its serif texts are the version and the
-        // maker's name: a Naskh face's taller line would cut them.
+        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
+        // clear letters at 11. Arabic still reaches further below the line than Latin: a
+        // one-line label sized for MS Sans Serif holds only words without deep tails or
+        // dots below. The serif draws the version and the maker's name, which a Naskh
+        // face's taller line would cut.
         {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman"},
         // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
         // Ruehl CLM is the classic Hebrew book face, with an oblique.
