@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "fonts.h"
+#include "system_fonts.h"
 
 #include <QtMath>
 
@@ -14,6 +15,7 @@ QFont make(const QString &family, double points, int style)
     font.setBold(style & Fonts::Bold);
     font.setItalic(style & Fonts::Italic);
     font.setUnderline(style & Fonts::Underline);
+    SystemFonts::adjust(font);
     return font;
 }
 
@@ -21,17 +23,15 @@ QFont make(const QString &family, double points, int style)
 
 QFont Fonts::msSansSerif(double points, int style)
 {
-    return make(QStringLiteral("MS Sans Serif"), points, style);
+    return make(SystemFonts::sansFamily(), points, style);
 }
 
 QFont Fonts::timesNewRoman(double points, int style)
 {
-    return make(QStringLiteral("Times New Roman"), points, style);
+    return make(SystemFonts::serifFamily(), points, style);
 }
 
 void Fonts::installSubstitutions()
 {
-    // Without these, both fall back to DejaVu, which is too wide for the layout's boxes.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    SystemFonts::installSubstitutions();
 }
