@@ -6,6 +6,7 @@
 #include "board.h"
 #include "board_services.h"
 #include "child_window.h"
+#include "place_table.h"
 #include "score_pad.h"
 #include "turns.h"
 
@@ -32,6 +33,9 @@ class BoardWindow : public ChildWindow
 public:
     // The stones' pictures come from the loader, which outlives the window.
     BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent = nullptr);
+
+    // Where the controls stand; the spaces stand where the grid puts them (board_grid.h).
+    static PlaceTable places();
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }

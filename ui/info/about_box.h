@@ -5,6 +5,7 @@
 
 #include "child_window.h"
 #include "info_services.h"
+#include "place_table.h"
 #include "program_hooks.h"
 
 class LinkLabel;
@@ -20,6 +21,9 @@ class AboutBox : public ChildWindow
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     AboutBox(ProgramHooks hooks, const InfoServices &services, QWidget *parent = nullptr);
 
     void load() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "child_window.h"
+#include "place_table.h"
 
 class QLabel;
 
@@ -13,6 +14,9 @@ class DirectionsScreen : public ChildWindow
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     explicit DirectionsScreen(QWidget *parent = nullptr);
 
     void load() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "child_window.h"
+#include "place_table.h"
 
 class LinkLabel;
 class LinkOpener;
@@ -15,6 +16,9 @@ class InformationScreen : public ChildWindow
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     explicit InformationScreen(LinkOpener &links, QWidget *parent = nullptr);
 
     void load() override;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "place_table.h"
+
 #include <QDialog>
 
 class OptionButton;
@@ -19,6 +21,9 @@ class AgreementWindow : public QDialog
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     explicit AgreementWindow(QWidget *parent = nullptr);
 
     // Puts the agreement text into the text box.
@@ -38,6 +43,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildLabels();
+    void buildTextBox();
+    void buildAnswer();
+
     QLabel *m_titleLabel;
     QLabel *m_noticeBand;
     QPlainTextEdit *m_agreementText;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "child_window.h"
+#include "place_table.h"
 
 class QLabel;
 
@@ -14,6 +15,9 @@ class WelcomeScreen : public ChildWindow
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static PlaceTable places();
+
     explicit WelcomeScreen(QWidget *parent = nullptr);
 
     void load() override;
