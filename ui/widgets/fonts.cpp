@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "fonts.h"
+#include "system_fonts.h"
 
 #include <QGuiApplication>
 #include <QtMath>
@@ -10,9 +11,6 @@
 #include <iterator>
 
 namespace {
-
-const QString SansName = QStringLiteral("MS Sans Serif");
-const QString SerifName = QStringLiteral("Times New Roman");
 
 // The face of each script whose letters the layout's fonts lack. It draws those letters
 // alone: names, numbers and Latin letters keep the layout's font and its metrics. Each face
@@ -74,6 +72,7 @@ QFont make(const QStringList &families, double points, int style)
     font.setBold(style & Fonts::Bold);
     font.setItalic(style & Fonts::Italic);
     font.setUnderline(style & Fonts::Underline);
+    SystemFonts::adjust(font);
     return font;
 }
 
@@ -91,12 +90,12 @@ QStringList familiesOf(const QString &layoutFont, const QString &scriptFace)
 
 QFont Fonts::msSansSerif(double points, int style)
 {
-    return make(familiesOf(SansName, facesIn.sans), points, style);
+    return make(familiesOf(SystemFonts::sansFamily(), facesIn.sans), points, style);
 }
 
 QFont Fonts::timesNewRoman(double points, int style)
 {
-    return make(familiesOf(SerifName, facesIn.serif), points, style);
+    return make(familiesOf(SystemFonts::serifFamily(), facesIn.serif), points, style);
 }
 
 Fonts::Faces Fonts::facesFor(const QString &language)
@@ -114,14 +113,7 @@ Fonts::Faces Fonts::facesFor(const QString &language)
 
 void Fonts::installFor(const QString &language)
 {
-#ifdef Q_OS_WIN
-    // The outline face made with MS Sans Serif's metrics; the bitmap original is not drawn.
-    QFont::insertSubstitution(SansName, QStringLiteral("Microsoft Sans Serif"));
-#else
-    // Without these, both fall back to DejaVu, which is too wide for the layout's boxes.
-    QFont::insertSubstitution(SansName, QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(SerifName, QStringLiteral("Liberation Serif"));
-#endif
+    SystemFonts::installSubstitutions();
     facesIn = facesFor(language);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setFont(msSansSerif(8.25));
