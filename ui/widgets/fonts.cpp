@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "fonts.h"
+#include "system_fonts.h"
 
 #include <QGuiApplication>
 #include <QtMath>
@@ -10,9 +11,6 @@
 #include <iterator>
 
 namespace {
-
-const QString SansName = QStringLiteral("MS Sans Serif");
-const QString SerifName = QStringLiteral("Times New Roman");
 
 // The face of each script whose letters the layout's fonts lack. It draws those letters
 // alone: names, numbers and Latin letters keep the layout's font and its metrics. Each face
@@ -39,6 +37,16 @@ constexpr ScriptFaces Table[] = {
          "Microsoft YaHei UI", "SimSun"},
         // Nanum Barun Gothic has a real bold, which the information screens use.
         {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang"},
+        // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
+        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
+        // clear letters at 11. Arabic still reaches further below the line than Latin: a
+        // one-line label sized for MS Sans Serif holds only words without deep tails or
+        // dots below. The serif draws the version and the maker's name, which a Naskh
+        // face's taller line would cut.
+        {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman"},
+        // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
+        // Ruehl CLM is the classic Hebrew book face, with an oblique.
+        {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman"},
 };
 
 const ScriptFaces *rowFor(const QString &language)
@@ -64,6 +72,7 @@ QFont make(const QStringList &families, double points, int style)
     font.setBold(style & Fonts::Bold);
     font.setItalic(style & Fonts::Italic);
     font.setUnderline(style & Fonts::Underline);
+    SystemFonts::adjust(font);
     return font;
 }
 
@@ -81,12 +90,12 @@ QStringList familiesOf(const QString &layoutFont, const QString &scriptFace)
 
 QFont Fonts::msSansSerif(double points, int style)
 {
-    return make(familiesOf(SansName, facesIn.sans), points, style);
+    return make(familiesOf(SystemFonts::sansFamily(), facesIn.sans), points, style);
 }
 
 QFont Fonts::timesNewRoman(double points, int style)
 {
-    return make(familiesOf(SerifName, facesIn.serif), points, style);
+    return make(familiesOf(SystemFonts::serifFamily(), facesIn.serif), points, style);
 }
 
 Fonts::Faces Fonts::facesFor(const QString &language)
@@ -104,14 +113,7 @@ Fonts::Faces Fonts::facesFor(const QString &language)
 
 void Fonts::installFor(const QString &language)
 {
-#ifdef Q_OS_WIN
-    // The outline face made with MS Sans Serif's metrics; the bitmap original is not drawn.
-    QFont::insertSubstitution(SansName, QStringLiteral("Microsoft Sans Serif"));
-#else
-    // Without these, both fall back to DejaVu, which is too wide for the layout's boxes.
-    QFont::insertSubstitution(SansName, QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(SerifName, QStringLiteral("Liberation Serif"));
-#endif
+    SystemFonts::installSubstitutions();
     facesIn = facesFor(language);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setFont(msSansSerif(8.25));
