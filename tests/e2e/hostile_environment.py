@@ -455,9 +455,7 @@ class Rows:
         x = self.screen()
         program = self.s.copy_program()
         runtime = self.s.folder("kept-runtime", 0o700)
-        bus = "unix:path=%s/bus" % runtime
-        self.s.daemon(["dbus-daemon", "--session", "--nofork", "--address=" + bus], "kept-bus.log")
-        wait_for("the session bus did not start", lambda: os.path.exists(runtime + "/bus"))
+        bus = harness.session_bus(self.s, runtime + "/bus")
 
         def joined(pid):
             names = re.findall(r'string "([^"]*)"', self.s.run(
