@@ -9,8 +9,7 @@
 # limits that once took seconds; no display at all; a small screen and a large scale; no
 # session bus, with nothing left running after the program ends, and a session bus that is
 # there; closed standard streams, a file-size limit, few open files, too little memory or
-# stack, a signal in the middle
-# of a save and a save killed outright, two copies making the user's folder at once, umask
+# stack, a signal in the middle of a save and a save killed outright, two copies making the user's folder at once, umask
 # 000, a user's folder that cannot be trusted, no XDG_RUNTIME_DIR, and a message naming a
 # path of 4,000 bytes. The rows are listed at the bottom.
 #   hostile_environment.sh <build folder> <swap_names helper> <make_slow_inputs> [row...]
@@ -661,16 +660,17 @@ row_low_memory_and_stack() {
     expect_nothing_running "$home"
 }
 
-# The program under strace, its every fsync held back 3 s so that a signal lands in the
-# middle of a save: the started program's pid is the child of strace's.
-SLOW_SAVE=(strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=3000000)
+# The program under strace, its every fdatasync held back 3 s so that a signal lands in the
+# middle of a save, while its new file is written and has no name yet: the started
+# program's pid is the child of strace's.
+SLOW_SAVE=(strace -f -qq -o /dev/null -e trace=fdatasync -e inject=fdatasync:delay_enter=3000000)
 
-# Whether a save is under way in the folder given: its agree.dat.saving-* file, waited for
-# up to 2.5 s (the save is held 3 s).
+# Whether the program (by its pid) is writing a save in the folder given: its temporary
+# file, made without a name (O_TMPFILE), is open, waited for up to 2.5 s (the save is held 3 s).
 save_under_way() {
     local _
     for _ in $(seq 25); do
-        ls "$1" 2>/dev/null | grep -q '^agree\.dat\.saving-' && return 0
+        ls -l "/proc/$1/fd" 2>/dev/null | grep -qF -- "-> $2/#" && return 0
         sleep 0.1
     done
     return 1
@@ -687,11 +687,11 @@ started_pid() {
     fail "the program did not start under $1"
 }
 
-# SIGTERM, SIGHUP and SIGINT in the middle of the save: the program ends by the signal,
-# and its temporary file is gone, with the folders made for the save; agree.dat is the old
-# one, whole.
+# SIGTERM, SIGHUP and SIGINT in the middle of the save: the save is finished first, and then
+# the program ends by the signal. Nothing is left but the answer, whole, and the folders that
+# hold it.
 row_signal_mid_save() {
-    local program home license signal place saving pid before
+    local program home license signal place saving pid before left
     use_screen 1024x768
     command -v strace >/dev/null || fail "strace is not installed (make deps)"
     for signal in TERM HUP INT; do
@@ -713,23 +713,27 @@ row_signal_mid_save() {
             license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
             sleep 0.5
             e2e_accept_agreement "$license"
-            save_under_way "$saving" || fail "SIG$signal, $place: no save under way to interrupt"
+            save_under_way "$pid" "$saving" || fail "SIG$signal, $place: no save under way to interrupt"
             kill -"$signal" "$pid"
             e2e_wait_program_end
             [ "$E2E_STATUS" = $(( 128 + $(kill -l "$signal") )) ] ||
                 fail "SIG$signal, $place: the program ended with status $E2E_STATUS, not by the signal"
-            [ "$(files_under "$program" "$home")" = "$before" ] ||
-                fail "SIG$signal, $place left: $(diff <(echo "$before") <(files_under "$program" "$home") | grep '^>')"
+            cmp -s "$saving/agree.dat" <(printf 'yes\r\n') || fail "SIG$signal, $place: the answer is not whole"
+            left=$(diff <(echo "$before") <(files_under "$program" "$home") | grep '^>' |
+                grep -v -e '/agree\.dat [0-7]* 5$' -e '/\.local 700 dir$' -e '/\.local/share 700 dir$' -e '/\.local/share/zandrel 700 dir$') &&
+                fail "SIG$signal, $place left: $left"
             expect_nothing_running "$home"
         done
     done
 }
 
-# A save killed outright (SIGKILL) leaves its temporary file; the next start removes it,
-# and only it: not a file of the same name kept by a running process, a link, or a file
-# of another name.
+# A save killed outright (SIGKILL) leaves nothing: its new file had no name yet, and agree.dat
+# is the old one, whole. What a save under a name (on a disk without unnamed files, or
+# between naming and renaming) leaves is removed at the next start, and only that: not a
+# file of the same form that a running program is writing (it holds a lock on it), a link,
+# or a file of another name.
 row_leftover_from_crash() {
-    local program home="$E2E_TMP/crash-home" license pid left alive kept
+    local program home="$E2E_TMP/crash-home" license pid alive kept
     use_screen 1024x768
     program=$(fresh_program)
     mkdir -p "$home"
@@ -738,21 +742,24 @@ row_leftover_from_crash() {
     license=$(e2e_wait_window '^License$') || fail "the License screen did not appear"
     sleep 0.5
     e2e_accept_agreement "$license"
-    save_under_way "$program" || fail "no save under way to kill"
+    save_under_way "$pid" "$program" || fail "no save under way to kill"
     kill -KILL "$pid"
     e2e_wait_program_end
-    left=$(cd "$program" && ls | grep '^agree\.dat\.saving-') || fail "the killed save left nothing to clean up"
-    sleep 600 &
+    [ -z "$(ls "$program" | grep -v -x -f "$(e2e_table program_files.txt)")" ] || fail "the killed save left: $(ls "$program")"
+    cmp -s "$program/agree.dat" <(printf 'no\r\n') || fail "agree.dat changed"
+
+    echo "ye" >"$program/agree.dat.KilLed"
+    # A writer that holds its lock for as long as it runs.
+    (exec 9>"$program/agree.dat.BusyXy" && flock 9 && exec sleep 600) &
     alive=$!
     E2E_PIDS="$E2E_PIDS $alive"
-    echo "being written" >"$program/agree.dat.saving-$alive-abcdefgh"
-    ln -s agree.dat "$program/agree.dat.saving-999999999-abcdefgh"
+    ln -s agree.dat "$program/agree.dat.LinkXy"
     echo "kept" >"$program/agree.dat.saving-notes"
     HOME=$home e2e_start_program "$program/zandrel"
     e2e_wait_window '^License$' >/dev/null || fail "the License screen did not appear"
     e2e_stop_program
-    [ ! -e "$program/$left" ] || fail "$left was not removed"
-    for kept in "agree.dat.saving-$alive-abcdefgh" agree.dat.saving-999999999-abcdefgh agree.dat.saving-notes; do
+    [ ! -e "$program/agree.dat.KilLed" ] || fail "agree.dat.KilLed was not removed"
+    for kept in agree.dat.BusyXy agree.dat.LinkXy agree.dat.saving-notes; do
         [ -e "$program/$kept" ] || [ -L "$program/$kept" ] || fail "$kept was removed"
     done
     kill "$alive"
