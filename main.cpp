@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
 
     // The user's language, where we have a translation; English otherwise.
     const ProgramLanguage language;
-    setUpAppearance();
+    setUpAppearance(language.name());
 
     // The program's files are found through its own folder, and only there and in the
     // user's data folder.

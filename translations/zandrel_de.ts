@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>&amp;Systeminfo...</translation>
+        <translation>&amp;Systeminfo…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -49,12 +49,12 @@
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>er hat mehr als %1 Zeilen, mehr als ein Lizenztext haben darf</translation>
+        <translation>die Datei hat mehr als %1 Zeilen, die Höchstzahl für einen Lizenztext</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>ein Zeichen darin besteht aus mehr als %1 Teilen (ein Buchstabe mit seinen Akzenten und Verbindern), mehr als ein Zeichen haben darf</translation>
+        <translation>ein Zeichen darin besteht aus mehr als %1 Teilen (ein Buchstabe mit seinen diakritischen Zeichen und Verbindern), der Höchstzahl für ein Zeichen</translation>
     </message>
 </context>
 <context>
@@ -67,7 +67,7 @@
     <message>
         <source>Software License Agreement</source>
         <extracomment>Heading label of the licence window, 257 x 33 px, 16 px bold, one line</extracomment>
-        <translation>Lizenzvertrag</translation>
+        <translation>Software-Lizenzvertrag</translation>
     </message>
     <message>
         <source>You must read the License Agreement in order to continue.</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Add</source>
         <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
-        <translation>Sieg</translation>
+        <translation>+1</translation>
     </message>
     <message>
         <source>Reset Scores</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Hilfe - Anleitung</translation>
+        <translation>Hilfe – Anleitung</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -474,7 +474,7 @@
     <message>
         <source>A score pad is available to keep track of each player&apos;s wins.</source>
         <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Auf dem Spielstand lassen sich die Siege jedes Spielers zählen.</translation>
+        <translation>Auf einer Punktetafel können die Spieler ihre Siege zählen.</translation>
     </message>
 </context>
 <context>
@@ -487,12 +487,12 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Hilfe 1 -- Allgemeines</translation>
+        <translation>Hilfe 1 – Allgemeines</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. Dies ist FREEWARE und darf gratis weitergegeben werden</translation>
+        <translation>1. Dies ist FREEWARE und darf kostenlos weitergegeben werden</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -502,12 +502,12 @@
     <message>
         <source>4. Direct all questions to:</source>
         <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
-        <translation>4. Alle Fragen bitte an:</translation>
+        <translation>4. Fragen richten Sie bitte an:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
         <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
-        <translation>3. Dieses Programm stammt von %1</translation>
+        <translation>3. Dieses Programm wurde von %1 entworfen</translation>
     </message>
 </context>
 <context>
@@ -553,17 +553,17 @@
     <message>
         <source>there is no folder to keep it in</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>es gibt keinen Ordner, in dem sie bleiben kann</translation>
+        <translation>es gibt keinen Ordner, in dem sie gespeichert werden könnte</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>ihr Ordner ist schreibgeschützt</translation>
+        <translation>der Ordner der Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>sie ist schreibgeschützt</translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
@@ -573,7 +573,7 @@
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>„%1“ ist ein Link auf etwas, das nicht existiert</translation>
+        <translation>„%1“ ist ein Link auf etwas, das es nicht gibt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
@@ -606,22 +606,22 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>laut Kopf hat es %1 x %2 Pixel, mehr als die %3 x %3, die ein Bild haben darf</translation>
+        <translation>laut Dateikopf ist das Bild %1 × %2 Pixel groß, mehr als die erlaubten %3 × %3</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>sie endet vor den Bilddaten</translation>
+        <translation>die Datei endet, bevor die Bilddaten zu Ende sind</translation>
     </message>
     <message>
         <source>it ends inside the picture&apos;s header</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>sie endet mitten im Bildkopf</translation>
+        <translation>die Datei endet mitten im Dateikopf</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>ihr Kopf nennt keine Bildgröße</translation>
+        <translation>der Dateikopf nennt keine Bildgröße</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -631,32 +631,32 @@
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>sie ist größer als %1 Byte, mehr als eine Bilddatei sein darf</translation>
+        <translation>die Datei ist größer als %1 Byte, die Höchstgröße für eine Bilddatei</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>sie ist kein BMP-, PNG-, JPEG- oder GIF-Bild</translation>
+        <translation>die Datei ist kein BMP-, PNG-, JPEG- oder GIF-Bild</translation>
     </message>
     <message>
         <source>it cannot be read as a picture: %1</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
-        <translation>sie lässt sich nicht als Bild lesen: %1</translation>
+        <translation>die Datei lässt sich nicht als Bild lesen: %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>sie hat mehr als %1 markierte Segmente, mehr als ein JPEG haben darf</translation>
+        <translation>die Datei hat mehr als %1 Markersegmente, die Höchstzahl für ein JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>sie hat mehr als %1 Scans, mehr als ein JPEG haben darf</translation>
+        <translation>die Datei hat mehr als %1 Scans, die Höchstzahl für ein JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>ihre gepackten Daten ergeben entpackt mehr als %1 Byte, mehr als ein PNG enthalten darf</translation>
+        <translation>die gepackten Daten ergeben entpackt mehr als %1 Byte, die Höchstmenge für ein PNG</translation>
     </message>
 </context>
 <context>
@@ -664,12 +664,12 @@
     <message>
         <source>the system does not tell where the program is: %1</source>
         <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
-        <translation>das System verrät nicht, wo das Programm liegt: %1</translation>
+        <translation>das System gibt nicht an, wo das Programm liegt: %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
         <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
-        <translation>das System verrät nicht, wo das Programm liegt</translation>
+        <translation>das System gibt nicht an, wo das Programm liegt</translation>
     </message>
 </context>
 <context>
@@ -687,17 +687,17 @@
     <message>
         <source>the file holds nothing to read</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>die Datei enthält nichts zu lesen</translation>
+        <translation>die Datei enthält nichts Lesbares</translation>
     </message>
     <message>
         <source>its first %1 bytes hold nothing to read</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>ihre ersten %1 Byte enthalten nichts zu lesen</translation>
+        <translation>die ersten %1 Byte enthalten nichts Lesbares</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
-        <translation>sie ist größer als %1 Byte, mehr als ein Lizenztext sein darf</translation>
+        <translation>die Datei ist größer als %1 Byte, die Höchstgröße für einen Lizenztext</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@
     <message>
         <source>the disk space allowed to this user is used up</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>der diesem Benutzer erlaubte Speicherplatz ist aufgebraucht</translation>
+        <translation>der diesem Benutzer zugeteilte Speicherplatz ist aufgebraucht</translation>
     </message>
     <message>
         <source>the file would be larger than this program may write</source>

@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>Info del &amp;sistema...</translation>
+        <translation>Info del &amp;sistema…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 es freeware: puede copiarlo y regalarlo, pero no venderlo.</translation>
+        <translation>%1 es software gratuito: puede copiarlo y dárselo a otros gratis, pero no venderlo.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Shortcut: Alt+S</source>
         <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
-        <translation>Atajo: Alt+S</translation>
+        <translation>Atajo de teclado: Alt+S</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -54,7 +54,7 @@
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>un carácter está formado por más de %1 partes (una letra con sus marcas y unidores), el máximo para un carácter</translation>
+        <translation>un carácter está formado por más de %1 partes (una letra con sus diacríticos y sus caracteres de unión), el máximo para un carácter</translation>
     </message>
 </context>
 <context>
@@ -201,7 +201,7 @@
     <message>
         <source>Shortcut: Ctrl+G</source>
         <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Atajo: Ctrl+G</translation>
+        <translation>Atajo de teclado: Ctrl+G</translation>
     </message>
     <message>
         <source>Player:   RED</source>
@@ -271,22 +271,22 @@
     <message>
         <source>Score for red: %1.</source>
         <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Marcador de Rojo: %1.</translation>
+        <translation>Puntuación de Rojo: %1.</translation>
     </message>
     <message>
         <source>Score for green: %1.</source>
         <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Marcador de Verde: %1.</translation>
+        <translation>Puntuación de Verde: %1.</translation>
     </message>
     <message>
         <source>Score for yellow: %1.</source>
         <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Marcador de Amarillo: %1.</translation>
+        <translation>Puntuación de Amarillo: %1.</translation>
     </message>
     <message>
         <source>Score for blue: %1.</source>
         <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Marcador de Azul: %1.</translation>
+        <translation>Puntuación de Azul: %1.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n players. Red starts.</source>
@@ -324,38 +324,38 @@
         <source>A game of %n players is running. Red to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partida de %n jugador en curso. Turno de Rojo.</numerusform>
-            <numerusform>Partida de %n jugadores en curso. Turno de Rojo.</numerusform>
+            <numerusform>Partida de %n jugador en curso. Le toca a Rojo.</numerusform>
+            <numerusform>Partida de %n jugadores en curso. Le toca a Rojo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Green to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partida de %n jugador en curso. Turno de Verde.</numerusform>
-            <numerusform>Partida de %n jugadores en curso. Turno de Verde.</numerusform>
+            <numerusform>Partida de %n jugador en curso. Le toca a Verde.</numerusform>
+            <numerusform>Partida de %n jugadores en curso. Le toca a Verde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Yellow to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partida de %n jugador en curso. Turno de Amarillo.</numerusform>
-            <numerusform>Partida de %n jugadores en curso. Turno de Amarillo.</numerusform>
+            <numerusform>Partida de %n jugador en curso. Le toca a Amarillo.</numerusform>
+            <numerusform>Partida de %n jugadores en curso. Le toca a Amarillo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Blue to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partida de %n jugador en curso. Turno de Azul.</numerusform>
-            <numerusform>Partida de %n jugadores en curso. Turno de Azul.</numerusform>
+            <numerusform>Partida de %n jugador en curso. Le toca a Azul.</numerusform>
+            <numerusform>Partida de %n jugadores en curso. Le toca a Azul.</numerusform>
         </translation>
     </message>
     <message>
         <source>Starts a new game. Shortcut: Ctrl+N</source>
         <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Empieza una partida nueva. Atajo: Ctrl+N</translation>
+        <translation>Empieza una partida nueva. Atajo de teclado: Ctrl+N</translation>
     </message>
     <message numerus="yes">
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
@@ -368,7 +368,7 @@
     <message>
         <source>The board: 72 spaces in an octagon round a hole.</source>
         <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
-        <translation>El tablero: 72 casillas en octógono alrededor de un hueco.</translation>
+        <translation>El tablero: 72 casillas que forman un octógono alrededor de un hueco.</translation>
     </message>
     <message>
         <source>Add a win for red</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Ayuda - Instrucciones</translation>
+        <translation>Ayuda – Instrucciones</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -459,7 +459,7 @@
     <message>
         <source>Zandrel is an ancient game which may be played by two to four players.</source>
         <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Zandrel es un juego antiguo para dos a cuatro jugadores.</translation>
+        <translation>Zandrel es un juego antiguo para dos, tres o cuatro jugadores.</translation>
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
@@ -487,17 +487,17 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Ayuda 1 -- Información general</translation>
+        <translation>Ayuda 1 – Información general</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. Es FREEWARE y puede distribuirse gratis</translation>
+        <translation>1. Este programa es FREEWARE y puede distribuirse gratis</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
         <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
-        <translation>2. Otro software disponible en:</translation>
+        <translation>2. Hay más programas en:</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
@@ -543,7 +543,7 @@
     <message>
         <source>it is not an ordinary file</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>no es un archivo normal</translation>
+        <translation>no es un archivo corriente</translation>
     </message>
     <message>
         <source>the file does not exist</source>
@@ -606,7 +606,7 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>su cabecera indica %1 x %2 píxeles, más que los %3 x %3 que puede tener una imagen</translation>
+        <translation>su cabecera indica %1 × %2 píxeles, más que los %3 × %3 que puede tener una imagen</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
@@ -793,7 +793,7 @@
     <message>
         <source>the device it is on is not there</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>el dispositivo en el que está no se encuentra</translation>
+        <translation>el dispositivo en el que se encuentra no está conectado</translation>
     </message>
     <message>
         <source>it is on another disk</source>

@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>Infos &amp;système...</translation>
+        <translation>Infos &amp;système…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 est un graticiel : vous pouvez le copier et le donner gratuitement, mais pas le vendre.</translation>
+        <translation>%1 est un logiciel gratuit : vous pouvez le copier et le donner librement, mais pas le vendre.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Shortcut: Alt+S</source>
         <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
-        <translation>Raccourci : Alt+S</translation>
+        <translation>Raccourci : Alt+S</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -54,7 +54,7 @@
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>un caractère y est formé de plus de %1 parties (une lettre avec ses accents et liants), le maximum pour un caractère</translation>
+        <translation>un caractère y compte plus de %1 parties (une lettre avec ses diacritiques et ses liants), le maximum pour un caractère</translation>
     </message>
 </context>
 <context>
@@ -166,12 +166,12 @@
     <message>
         <source>Add</source>
         <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
-        <translation>Ajout</translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
-        <translation>Remise à zéro</translation>
+        <translation>Remettre à zéro</translation>
     </message>
     <message>
         <source>No. Players</source>
@@ -201,27 +201,27 @@
     <message>
         <source>Shortcut: Ctrl+G</source>
         <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Raccourci : Ctrl+G</translation>
+        <translation>Raccourci : Ctrl+G</translation>
     </message>
     <message>
         <source>Player:   RED</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Joueur :   ROUGE</translation>
+        <translation>Joueur :   ROUGE</translation>
     </message>
     <message>
         <source>Player:   GREEN</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Joueur :   VERT</translation>
+        <translation>Joueur :   VERT</translation>
     </message>
     <message>
         <source>Player:   YELLOW</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Joueur :   JAUNE</translation>
+        <translation>Joueur :   JAUNE</translation>
     </message>
     <message>
         <source>Player:   BLUE</source>
         <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
-        <translation>Joueur :   BLEU</translation>
+        <translation>Joueur :   BLEU</translation>
     </message>
     <message>
         <source>red stone</source>
@@ -271,22 +271,22 @@
     <message>
         <source>Score for red: %1.</source>
         <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Score de Rouge : %1.</translation>
+        <translation>Score de Rouge : %1.</translation>
     </message>
     <message>
         <source>Score for green: %1.</source>
         <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Score de Vert : %1.</translation>
+        <translation>Score de Vert : %1.</translation>
     </message>
     <message>
         <source>Score for yellow: %1.</source>
         <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Score de Jaune : %1.</translation>
+        <translation>Score de Jaune : %1.</translation>
     </message>
     <message>
         <source>Score for blue: %1.</source>
         <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
-        <translation>Score de Bleu : %1.</translation>
+        <translation>Score de Bleu : %1.</translation>
     </message>
     <message numerus="yes">
         <source>New game, %n players. Red starts.</source>
@@ -324,111 +324,111 @@
         <source>A game of %n players is running. Red to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partie à %n joueur en cours. Au tour de Rouge.</numerusform>
-            <numerusform>Partie à %n joueurs en cours. Au tour de Rouge.</numerusform>
+            <numerusform>Partie à %n joueur en cours. C’est au tour de Rouge.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. C’est au tour de Rouge.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Green to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partie à %n joueur en cours. Au tour de Vert.</numerusform>
-            <numerusform>Partie à %n joueurs en cours. Au tour de Vert.</numerusform>
+            <numerusform>Partie à %n joueur en cours. C’est au tour de Vert.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. C’est au tour de Vert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Yellow to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partie à %n joueur en cours. Au tour de Jaune.</numerusform>
-            <numerusform>Partie à %n joueurs en cours. Au tour de Jaune.</numerusform>
+            <numerusform>Partie à %n joueur en cours. C’est au tour de Jaune.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. C’est au tour de Jaune.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Blue to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Partie à %n joueur en cours. Au tour de Bleu.</numerusform>
-            <numerusform>Partie à %n joueurs en cours. Au tour de Bleu.</numerusform>
+            <numerusform>Partie à %n joueur en cours. C’est au tour de Bleu.</numerusform>
+            <numerusform>Partie à %n joueurs en cours. C’est au tour de Bleu.</numerusform>
         </translation>
     </message>
     <message>
         <source>Starts a new game. Shortcut: Ctrl+N</source>
         <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Commence une nouvelle partie. Raccourci : Ctrl+N</translation>
+        <translation>Commence une nouvelle partie. Raccourci : Ctrl+N</translation>
     </message>
     <message numerus="yes">
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>%n joueur choisi. Aucune partie en cours : appuyez sur « Commencer » ou Ctrl+N.</numerusform>
-            <numerusform>%n joueurs choisis. Aucune partie en cours : appuyez sur « Commencer » ou Ctrl+N.</numerusform>
+            <numerusform>%n joueur choisi. Aucune partie en cours : appuyez sur « Commencer » ou sur Ctrl+N.</numerusform>
+            <numerusform>%n joueurs choisis. Aucune partie en cours : appuyez sur « Commencer » ou sur Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board: 72 spaces in an octagon round a hole.</source>
         <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
-        <translation>Le plateau : 72 cases en octogone autour d’un trou.</translation>
+        <translation>Le plateau : 72 cases disposées en octogone autour d’un trou.</translation>
     </message>
     <message>
         <source>Add a win for red</source>
         <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Ajouter une victoire à Rouge</translation>
+        <translation>Noter une victoire pour Rouge</translation>
     </message>
     <message>
         <source>Add a win for green</source>
         <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Ajouter une victoire à Vert</translation>
+        <translation>Noter une victoire pour Vert</translation>
     </message>
     <message>
         <source>Add a win for yellow</source>
         <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Ajouter une victoire à Jaune</translation>
+        <translation>Noter une victoire pour Jaune</translation>
     </message>
     <message>
         <source>Add a win for blue</source>
         <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Ajouter une victoire à Bleu</translation>
+        <translation>Noter une victoire pour Bleu</translation>
     </message>
     <message>
         <source>Current stone, red</source>
         <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
-        <translation>Pion actuel : rouge</translation>
+        <translation>Pion actuel : rouge</translation>
     </message>
     <message>
         <source>Current stone, green</source>
         <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
-        <translation>Pion actuel : vert</translation>
+        <translation>Pion actuel : vert</translation>
     </message>
     <message>
         <source>Current stone, yellow</source>
         <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
-        <translation>Pion actuel : jaune</translation>
+        <translation>Pion actuel : jaune</translation>
     </message>
     <message>
         <source>Current stone, blue</source>
         <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
-        <translation>Pion actuel : bleu</translation>
+        <translation>Pion actuel : bleu</translation>
     </message>
     <message>
         <source>Wins for red: %1</source>
         <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
-        <translation>Victoires de Rouge : %1</translation>
+        <translation>Victoires de Rouge : %1</translation>
     </message>
     <message>
         <source>Wins for green: %1</source>
         <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
-        <translation>Victoires de Vert : %1</translation>
+        <translation>Victoires de Vert : %1</translation>
     </message>
     <message>
         <source>Wins for yellow: %1</source>
         <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
-        <translation>Victoires de Jaune : %1</translation>
+        <translation>Victoires de Jaune : %1</translation>
     </message>
     <message>
         <source>Wins for blue: %1</source>
         <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
-        <translation>Victoires de Bleu : %1</translation>
+        <translation>Victoires de Bleu : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n players</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Aide - Règles du jeu</translation>
+        <translation>Aide – Règles du jeu</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -487,22 +487,22 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Aide 1 -- Informations générales</translation>
+        <translation>Aide 1 – Informations générales</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. Ceci est un GRATICIEL, à diffuser gratuitement</translation>
+        <translation>1. Ce LOGICIEL GRATUIT peut être diffusé sans frais</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
         <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
-        <translation>2. Autres logiciels sur :</translation>
+        <translation>2. Autres logiciels sur :</translation>
     </message>
     <message>
         <source>4. Direct all questions to:</source>
         <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
-        <translation>4. Adressez vos questions à :</translation>
+        <translation>4. Adressez vos questions à :</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
@@ -553,7 +553,7 @@
     <message>
         <source>there is no folder to keep it in</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>il n’y a aucun dossier où la garder</translation>
+        <translation>il n’y a aucun dossier où l’enregistrer</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
@@ -568,37 +568,37 @@
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>« %1 » est en lecture seule</translation>
+        <translation>« %1 » est en lecture seule</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>« %1 » est un lien vers quelque chose qui n’existe pas</translation>
+        <translation>« %1 » est un lien vers quelque chose qui n’existe pas</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>« %1 » est un lien vers un autre endroit, pas un dossier propre à l’utilisateur</translation>
+        <translation>« %1 » est un lien vers un autre emplacement, pas un dossier propre à l’utilisateur</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>« %1 » n’est pas un dossier</translation>
+        <translation>« %1 » n’est pas un dossier</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>le dossier « %1 » appartient à un autre utilisateur</translation>
+        <translation>le dossier « %1 » appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>other users may change the folder &quot;%1&quot;</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>d’autres utilisateurs peuvent modifier le dossier « %1 »</translation>
+        <translation>d’autres utilisateurs peuvent modifier le dossier « %1 »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>« %1 » n’est pas un dossier propre à l’utilisateur</translation>
+        <translation>« %1 » n’est pas un dossier propre à l’utilisateur</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>son en-tête annonce %1 x %2 pixels, plus que les %3 x %3 permis pour une image</translation>
+        <translation>son en-tête annonce %1 × %2 pixels, plus que les %3 × %3 autorisés pour une image</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
@@ -641,22 +641,22 @@
     <message>
         <source>it cannot be read as a picture: %1</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
-        <translation>il ne peut pas être lu comme une image : %1</translation>
+        <translation>il ne peut pas être lu comme une image : %1</translation>
     </message>
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>il a plus de %1 segments marqués, le maximum pour un JPEG</translation>
+        <translation>il compte plus de %1 segments marqués, le maximum pour un JPEG</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>il a plus de %1 passes, le maximum pour un JPEG</translation>
+        <translation>il compte plus de %1 passes, le maximum pour un JPEG</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>ses données compressées donnent plus de %1 octets, le maximum pour un PNG</translation>
+        <translation>ses données compressées dépassent %1 octets une fois décompressées, le maximum pour un PNG</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@
     <message>
         <source>the system does not tell where the program is: %1</source>
         <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
-        <translation>le système n’indique pas où se trouve le programme : %1</translation>
+        <translation>le système n’indique pas où se trouve le programme : %1</translation>
     </message>
     <message>
         <source>the system does not tell where the program is</source>
@@ -677,12 +677,12 @@
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
-        <translation>Impossible de lire « %1 » : %2.</translation>
+        <translation>Impossible de lire « %1 » : %2.</translation>
     </message>
     <message>
         <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Impossible d’enregistrer votre réponse dans « %1 » : %2.</translation>
+        <translation>Impossible d’enregistrer votre réponse dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
@@ -705,7 +705,7 @@
     <message>
         <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Impossible de charger l’image du pion « %1 » : %2.</translation>
+        <translation>Impossible de charger l’image du pion « %1 » : %2.</translation>
     </message>
 </context>
 <context>
@@ -778,7 +778,7 @@
     <message>
         <source>the disk could not be read or written</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>le disque n’a pas pu être lu ou écrit</translation>
+        <translation>la lecture ou l’écriture sur le disque a échoué</translation>
     </message>
     <message>
         <source>there is not enough memory</source>
@@ -811,12 +811,12 @@
     <message>
         <source>Cannot find the program&apos;s own folder: %1.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
-        <translation>Impossible de trouver le dossier du programme : %1.</translation>
+        <translation>Impossible de trouver le dossier du programme : %1.</translation>
     </message>
     <message>
         <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
-        <translation>Impossible d’ouvrir le dossier du programme « %1 » : %2.</translation>
+        <translation>Impossible d’ouvrir le dossier du programme « %1 » : %2.</translation>
     </message>
 </context>
 <context>

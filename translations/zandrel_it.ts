@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>Info di &amp;sistema...</translation>
+        <translation>Info di &amp;sistema…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 è freeware: potete copiarlo e regalarlo, ma non venderlo.</translation>
+        <translation>%1 è freeware: puoi copiarlo e darlo ad altri gratis, ma non venderlo.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Shortcut: Alt+S</source>
         <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
-        <translation>Scorciatoia: Alt+S</translation>
+        <translation>Scorciatoia da tastiera: Alt+S</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -54,7 +54,7 @@
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>un carattere è formato da più di %1 parti (una lettera con i suoi segni e congiuntori), il massimo per un carattere</translation>
+        <translation>un carattere è formato da più di %1 parti (una lettera con i suoi segni diacritici e caratteri di unione), il massimo per un carattere</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     <message>
         <source>You must read the License Agreement in order to continue.</source>
         <extracomment>Band across the licence window, 13 px bold, one line: 548 px of it show after the blanks</extracomment>
-        <translation>Per continuare è necessario leggere il contratto di licenza.</translation>
+        <translation>Per continuare devi leggere il contratto di licenza.</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Add</source>
         <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
-        <translation>Vinto</translation>
+        <translation>Segna</translation>
     </message>
     <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
-        <translation>Azzera</translation>
+        <translation>Azzera punti</translation>
     </message>
     <message>
         <source>No. Players</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Shortcut: Ctrl+G</source>
         <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Scorciatoia: Ctrl+G</translation>
+        <translation>Scorciatoia da tastiera: Ctrl+G</translation>
     </message>
     <message>
         <source>Player:   RED</source>
@@ -355,40 +355,40 @@
     <message>
         <source>Starts a new game. Shortcut: Ctrl+N</source>
         <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
-        <translation>Inizia una nuova partita. Scorciatoia: Ctrl+N</translation>
+        <translation>Inizia una nuova partita. Scorciatoia da tastiera: Ctrl+N</translation>
     </message>
     <message numerus="yes">
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>%n giocatore scelto. Nessuna partita in corso: premere «Inizia» o Ctrl+N.</numerusform>
-            <numerusform>%n giocatori scelti. Nessuna partita in corso: premere «Inizia» o Ctrl+N.</numerusform>
+            <numerusform>%n giocatore scelto. Nessuna partita in corso: premi «Inizia» o Ctrl+N.</numerusform>
+            <numerusform>%n giocatori scelti. Nessuna partita in corso: premi «Inizia» o Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board: 72 spaces in an octagon round a hole.</source>
         <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
-        <translation>Il tabellone: 72 caselle a ottagono attorno a un foro.</translation>
+        <translation>Il tabellone: 72 caselle disposte a ottagono attorno a un foro.</translation>
     </message>
     <message>
         <source>Add a win for red</source>
         <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Aggiungi una vittoria al Rosso</translation>
+        <translation>Segna una vittoria al Rosso</translation>
     </message>
     <message>
         <source>Add a win for green</source>
         <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Aggiungi una vittoria al Verde</translation>
+        <translation>Segna una vittoria al Verde</translation>
     </message>
     <message>
         <source>Add a win for yellow</source>
         <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Aggiungi una vittoria al Giallo</translation>
+        <translation>Segna una vittoria al Giallo</translation>
     </message>
     <message>
         <source>Add a win for blue</source>
         <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Aggiungi una vittoria al Blu</translation>
+        <translation>Segna una vittoria al Blu</translation>
     </message>
     <message>
         <source>Current stone, red</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Aiuto - Istruzioni</translation>
+        <translation>Aiuto – Istruzioni</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -464,7 +464,7 @@
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
         <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Lo scopo del gioco è mettere tre pedine del proprio colore in linea retta e, allo stesso tempo, impedire agli avversari di farlo.</translation>
+        <translation>Lo scopo del gioco è mettere in linea retta tre pedine del tuo colore e, allo stesso tempo, impedire agli avversari di fare lo stesso.</translation>
     </message>
     <message>
         <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
@@ -487,12 +487,12 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Aiuto 1 -- Informazioni generali</translation>
+        <translation>Aiuto 1 – Note generali</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. È FREEWARE e può essere distribuito gratis</translation>
+        <translation>1. Questo è FREEWARE e può essere distribuito gratis</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -502,7 +502,7 @@
     <message>
         <source>4. Direct all questions to:</source>
         <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
-        <translation>4. Inviate le domande a:</translation>
+        <translation>4. Invia le tue domande a:</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
@@ -578,7 +578,7 @@
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>«%1» è un collegamento a un altro posto, non una cartella propria dell’utente</translation>
+        <translation>«%1» è un collegamento a un’altra posizione, non una cartella propria dell’utente</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
@@ -606,12 +606,12 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>la sua intestazione indica %1 x %2 pixel, più dei %3 x %3 consentiti per un’immagine</translation>
+        <translation>la sua intestazione indica %1 × %2 pixel, più dei %3 × %3 consentiti per un’immagine</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>finisce prima dei dati dell’immagine</translation>
+        <translation>finisce prima della fine dei dati dell’immagine</translation>
     </message>
     <message>
         <source>it ends inside the picture&apos;s header</source>
@@ -621,7 +621,7 @@
     <message>
         <source>its header gives no picture size</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>la sua intestazione non indica la dimensione</translation>
+        <translation>la sua intestazione non indica le dimensioni dell’immagine</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -682,7 +682,7 @@
     <message>
         <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Impossibile salvare la risposta in «%1»: %2.</translation>
+        <translation>Impossibile salvare la tua risposta in «%1»: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>

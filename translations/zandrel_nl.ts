@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>&amp;Systeeminfo...</translation>
+        <translation>&amp;Systeeminfo…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -54,7 +54,7 @@
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>een teken bestaat uit meer dan %1 delen (een letter met zijn tekens en verbinders), het maximum voor één teken</translation>
+        <translation>een teken erin bestaat uit meer dan %1 delen (een letter met de tekens en verbinders erop), het maximum voor één teken</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <source>I accept terms of the  License.</source>
         <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
-        <translation>Ik ga akkoord met de licentie.</translation>
+        <translation>Akkoord met de licentie</translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>Niet akkoord met de licentie.</translation>
+        <translation>Niet akkoord met de licentie</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Add</source>
         <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
-        <translation>Erbij</translation>
+        <translation>Tel op</translation>
     </message>
     <message>
         <source>Reset Scores</source>
@@ -361,8 +361,8 @@
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>%n speler gekozen. Er is geen spel bezig: druk op &quot;Nieuw spel&quot; of Ctrl+N.</numerusform>
-            <numerusform>%n spelers gekozen. Er is geen spel bezig: druk op &quot;Nieuw spel&quot; of Ctrl+N.</numerusform>
+            <numerusform>%n speler gekozen. Er is geen spel bezig: druk op “Nieuw spel” of Ctrl+N.</numerusform>
+            <numerusform>%n spelers gekozen. Er is geen spel bezig: druk op “Nieuw spel” of Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
@@ -373,22 +373,22 @@
     <message>
         <source>Add a win for red</source>
         <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Een overwinning erbij voor Rood</translation>
+        <translation>Tel een overwinning op bij Rood</translation>
     </message>
     <message>
         <source>Add a win for green</source>
         <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Een overwinning erbij voor Groen</translation>
+        <translation>Tel een overwinning op bij Groen</translation>
     </message>
     <message>
         <source>Add a win for yellow</source>
         <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Een overwinning erbij voor Geel</translation>
+        <translation>Tel een overwinning op bij Geel</translation>
     </message>
     <message>
         <source>Add a win for blue</source>
         <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Een overwinning erbij voor Blauw</translation>
+        <translation>Tel een overwinning op bij Blauw</translation>
     </message>
     <message>
         <source>Current stone, red</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Help - Uitleg</translation>
+        <translation>Help – Uitleg</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -487,7 +487,7 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Help 1 -- Algemene informatie</translation>
+        <translation>Help 1 – Algemene informatie</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
@@ -558,7 +558,7 @@
     <message>
         <source>its folder is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>de map is alleen-lezen</translation>
+        <translation>de map waarin het staat, is alleen-lezen</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
@@ -568,37 +568,37 @@
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>&quot;%1&quot; is alleen-lezen</translation>
+        <translation>“%1” is alleen-lezen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>&quot;%1&quot; is een koppeling naar iets wat niet bestaat</translation>
+        <translation>“%1” is een koppeling naar iets wat niet bestaat</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>&quot;%1&quot; is een koppeling naar een andere plek, geen eigen map van de gebruiker</translation>
+        <translation>“%1” is een koppeling naar een andere plek, geen eigen map van de gebruiker</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>&quot;%1&quot; is geen map</translation>
+        <translation>“%1” is geen map</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>de map &quot;%1&quot; is van een andere gebruiker</translation>
+        <translation>de map “%1” is van een andere gebruiker</translation>
     </message>
     <message>
         <source>other users may change the folder &quot;%1&quot;</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>andere gebruikers mogen de map &quot;%1&quot; wijzigen</translation>
+        <translation>andere gebruikers mogen de map “%1” wijzigen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>&quot;%1&quot; is geen eigen map van de gebruiker</translation>
+        <translation>“%1” is geen eigen map van de gebruiker</translation>
     </message>
 </context>
 <context>
@@ -606,7 +606,7 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>volgens de kop is het %1 x %2 pixels, meer dan de %3 x %3 die een afbeelding mag zijn</translation>
+        <translation>de kop vermeldt %1 × %2 pixels, meer dan de %3 × %3 die een afbeelding mag zijn</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
@@ -621,7 +621,7 @@
     <message>
         <source>its header gives no picture size</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>de kop geeft geen afmetingen</translation>
+        <translation>de kop vermeldt geen afmetingen van de afbeelding</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -656,7 +656,7 @@
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>de ingepakte gegevens worden uitgepakt meer dan %1 bytes, het maximum voor een PNG</translation>
+        <translation>de ingepakte gegevens worden bij het uitpakken groter dan %1 bytes, het maximum voor een PNG</translation>
     </message>
 </context>
 <context>
@@ -677,12 +677,12 @@
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
-        <translation>Kan &quot;%1&quot; niet lezen: %2.</translation>
+        <translation>Kan “%1” niet lezen: %2.</translation>
     </message>
     <message>
         <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Kan uw antwoord niet opslaan in &quot;%1&quot;: %2.</translation>
+        <translation>Kan uw antwoord niet opslaan in “%1”: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
@@ -705,7 +705,7 @@
     <message>
         <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Kan de afbeelding van de steen &quot;%1&quot; niet laden: %2.</translation>
+        <translation>Kan de afbeelding van de steen “%1” niet laden: %2.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@
     <message>
         <source>the disk space allowed to this user is used up</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>de schijfruimte die deze gebruiker mag gebruiken is op</translation>
+        <translation>de schijfruimte die deze gebruiker mag gebruiken, is op</translation>
     </message>
     <message>
         <source>the file would be larger than this program may write</source>
@@ -793,7 +793,7 @@
     <message>
         <source>the device it is on is not there</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>het apparaat waarop het staat is er niet</translation>
+        <translation>het apparaat waarop het staat, is niet aanwezig</translation>
     </message>
     <message>
         <source>it is on another disk</source>
@@ -816,7 +816,7 @@
     <message>
         <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
-        <translation>Kan de map van het programma &quot;%1&quot; niet openen: %2.</translation>
+        <translation>Kan de map van het programma “%1” niet openen: %2.</translation>
     </message>
 </context>
 <context>

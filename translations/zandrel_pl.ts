@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>Info o &amp;systemie...</translation>
+        <translation>Info o &amp;systemie…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 to freeware: można go kopiować i rozdawać za darmo, ale nie wolno go sprzedawać.</translation>
+        <translation>%1 to freeware: można go kopiować i rozdawać za darmo, ale nie wolno go sprzedawać.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -41,7 +41,7 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>Informacje o systemie są teraz niedostępne</translation>
+        <translation>Informacje o systemie są w tej chwili niedostępne</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <source>I accept terms of the  License.</source>
         <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
-        <translation>Akceptuję licencję.</translation>
+        <translation>Akceptuję warunki licencji</translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>Nie akceptuję licencji.</translation>
+        <translation>Nie akceptuję warunków licencji</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>Czerw.    Ziel.             Żółty          Nieb.</translation>
+        <translation>Czerwony Zielony        Żółty     Niebieski</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -171,7 +171,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
-        <translation>Wyzeruj</translation>
+        <translation>Wyzeruj wyniki</translation>
     </message>
     <message>
         <source>No. Players</source>
@@ -292,72 +292,72 @@
         <source>New game, %n players. Red starts.</source>
         <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Nowa gra dla %n gracza. Zaczyna czerwony.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna czerwony.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna czerwony.</numerusform>
+            <numerusform>Nowa gra: %n gracz. Zaczyna czerwony.</numerusform>
+            <numerusform>Nowa gra: %n gracze. Zaczyna czerwony.</numerusform>
+            <numerusform>Nowa gra: %n graczy. Zaczyna czerwony.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game, %n players. Green starts.</source>
         <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Nowa gra dla %n gracza. Zaczyna zielony.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna zielony.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna zielony.</numerusform>
+            <numerusform>Nowa gra: %n gracz. Zaczyna zielony.</numerusform>
+            <numerusform>Nowa gra: %n gracze. Zaczyna zielony.</numerusform>
+            <numerusform>Nowa gra: %n graczy. Zaczyna zielony.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game, %n players. Yellow starts.</source>
         <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Nowa gra dla %n gracza. Zaczyna żółty.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna żółty.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna żółty.</numerusform>
+            <numerusform>Nowa gra: %n gracz. Zaczyna żółty.</numerusform>
+            <numerusform>Nowa gra: %n gracze. Zaczyna żółty.</numerusform>
+            <numerusform>Nowa gra: %n graczy. Zaczyna żółty.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game, %n players. Blue starts.</source>
         <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Nowa gra dla %n gracza. Zaczyna niebieski.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna niebieski.</numerusform>
-            <numerusform>Nowa gra dla %n graczy. Zaczyna niebieski.</numerusform>
+            <numerusform>Nowa gra: %n gracz. Zaczyna niebieski.</numerusform>
+            <numerusform>Nowa gra: %n gracze. Zaczyna niebieski.</numerusform>
+            <numerusform>Nowa gra: %n graczy. Zaczyna niebieski.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Red to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Trwa gra dla %n gracza. Kolej czerwonego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej czerwonego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej czerwonego.</numerusform>
+            <numerusform>Gra w toku: %n gracz. Kolej czerwonego.</numerusform>
+            <numerusform>Gra w toku: %n gracze. Kolej czerwonego.</numerusform>
+            <numerusform>Gra w toku: %n graczy. Kolej czerwonego.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Green to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Trwa gra dla %n gracza. Kolej zielonego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej zielonego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej zielonego.</numerusform>
+            <numerusform>Gra w toku: %n gracz. Kolej zielonego.</numerusform>
+            <numerusform>Gra w toku: %n gracze. Kolej zielonego.</numerusform>
+            <numerusform>Gra w toku: %n graczy. Kolej zielonego.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Yellow to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Trwa gra dla %n gracza. Kolej żółtego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej żółtego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej żółtego.</numerusform>
+            <numerusform>Gra w toku: %n gracz. Kolej żółtego.</numerusform>
+            <numerusform>Gra w toku: %n gracze. Kolej żółtego.</numerusform>
+            <numerusform>Gra w toku: %n graczy. Kolej żółtego.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A game of %n players is running. Blue to play.</source>
         <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
         <translation>
-            <numerusform>Trwa gra dla %n gracza. Kolej niebieskiego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej niebieskiego.</numerusform>
-            <numerusform>Trwa gra dla %n graczy. Kolej niebieskiego.</numerusform>
+            <numerusform>Gra w toku: %n gracz. Kolej niebieskiego.</numerusform>
+            <numerusform>Gra w toku: %n gracze. Kolej niebieskiego.</numerusform>
+            <numerusform>Gra w toku: %n graczy. Kolej niebieskiego.</numerusform>
         </translation>
     </message>
     <message>
@@ -369,9 +369,9 @@
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
-            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
-            <numerusform>Wybrano graczy: %n. Żadna gra nie trwa: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+            <numerusform>Liczba graczy: %n. Gra się jeszcze nie zaczęła: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+            <numerusform>Liczba graczy: %n. Gra się jeszcze nie zaczęła: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
+            <numerusform>Liczba graczy: %n. Gra się jeszcze nie zaczęła: naciśnij „Nowa gra” lub Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
@@ -444,7 +444,7 @@
         <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
         <translation>
             <numerusform>%n gracz</numerusform>
-            <numerusform>%n graczy</numerusform>
+            <numerusform>%n gracze</numerusform>
             <numerusform>%n graczy</numerusform>
         </translation>
     </message>
@@ -459,7 +459,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Pomoc - Instrukcja</translation>
+        <translation>Pomoc – Instrukcja</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -474,12 +474,12 @@
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
         <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Celem gry jest ustawienie trzech pionków swojego koloru w linii prostej i zarazem niedopuszczenie, by zrobili to przeciwnicy.</translation>
+        <translation>Celem gry jest ustawienie trzech pionków swojego koloru w linii prostej, a zarazem przeszkodzenie w tym przeciwnikom.</translation>
     </message>
     <message>
         <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
         <extracomment>Third paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Każdy gracz bierze losowy pionek, a potem klika pole planszy, na którym chce go postawić.</translation>
+        <translation>Każdy gracz bierze losowy pionek, a potem klika pole planszy, na którym chce go postawić.</translation>
     </message>
     <message>
         <source>A score pad is available to keep track of each player&apos;s wins.</source>
@@ -497,12 +497,12 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Pomoc 1 -- Informacje ogólne</translation>
+        <translation>Pomoc 1 – Informacje ogólne</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. To FREEWARE: można je rozpowszechniać za darmo</translation>
+        <translation>1. Ten program to FREEWARE: można go rozdawać za darmo</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -616,7 +616,7 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>nagłówek podaje %1 x %2 pikseli, więcej niż %3 x %3, na ile pozwala się obrazowi</translation>
+        <translation>nagłówek podaje %1 × %2 pikseli, a obraz może mieć najwyżej %3 × %3</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
@@ -702,7 +702,7 @@
     <message>
         <source>its first %1 bytes hold nothing to read</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>pierwsze %1 bajtów nie zawiera nic do odczytania</translation>
+        <translation>w pierwszych %1 bajtach nie ma nic do odczytania</translation>
     </message>
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>

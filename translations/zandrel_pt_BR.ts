@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>Info do &amp;sistema...</translation>
+        <translation>Info do &amp;sistema…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -49,12 +49,12 @@
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>ele tem mais de %1 linhas, o máximo que um texto de licença pode ter</translation>
+        <translation>tem mais de %1 linhas, o máximo que um texto de licença pode ter</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>um caractere nele tem mais de %1 partes (uma letra com seus sinais e junções), o máximo para um caractere</translation>
+        <translation>um caractere nele é formado por mais de %1 partes (uma letra com seus acentos e sinais de junção), o máximo que um caractere pode ter</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <source>I accept terms of the  License.</source>
         <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
-        <translation>Aceito a licença.</translation>
+        <translation>Aceito os termos da licença</translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>Não aceito a licença.</translation>
+        <translation>Não aceito os termos da licença</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -361,34 +361,34 @@
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>%n jogador escolhido. Nenhuma partida em andamento: pressione &quot;Iniciar&quot; ou Ctrl+N.</numerusform>
-            <numerusform>%n jogadores escolhidos. Nenhuma partida em andamento: pressione &quot;Iniciar&quot; ou Ctrl+N.</numerusform>
+            <numerusform>%n jogador escolhido. Nenhuma partida em andamento: pressione “Iniciar” ou Ctrl+N.</numerusform>
+            <numerusform>%n jogadores escolhidos. Nenhuma partida em andamento: pressione “Iniciar” ou Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board: 72 spaces in an octagon round a hole.</source>
         <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
-        <translation>O tabuleiro: 72 casas em octógono em volta de um buraco.</translation>
+        <translation>O tabuleiro: 72 casas formando um octógono em volta de um buraco.</translation>
     </message>
     <message>
         <source>Add a win for red</source>
         <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Somar uma vitória para o Vermelho</translation>
+        <translation>Somar uma vitória ao Vermelho</translation>
     </message>
     <message>
         <source>Add a win for green</source>
         <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Somar uma vitória para o Verde</translation>
+        <translation>Somar uma vitória ao Verde</translation>
     </message>
     <message>
         <source>Add a win for yellow</source>
         <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Somar uma vitória para o Amarelo</translation>
+        <translation>Somar uma vitória ao Amarelo</translation>
     </message>
     <message>
         <source>Add a win for blue</source>
         <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
-        <translation>Somar uma vitória para o Azul</translation>
+        <translation>Somar uma vitória ao Azul</translation>
     </message>
     <message>
         <source>Current stone, red</source>
@@ -449,7 +449,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Ajuda - Instruções</translation>
+        <translation>Ajuda — Instruções</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -487,12 +487,12 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Ajuda 1 -- Informações gerais</translation>
+        <translation>Ajuda 1 — Informações gerais</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. Este é um FREEWARE e pode ser distribuído grátis</translation>
+        <translation>1. Este programa é FREEWARE e pode ser distribuído de graça</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -558,47 +558,47 @@
     <message>
         <source>its folder is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>a pasta dele é somente leitura</translation>
+        <translation>a pasta dele está marcada como somente leitura</translation>
     </message>
     <message>
         <source>it is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>ele é somente leitura</translation>
+        <translation>está marcado como somente leitura</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>&quot;%1&quot; é somente leitura</translation>
+        <translation>a pasta “%1” está marcada como somente leitura</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>&quot;%1&quot; é um link para algo que não existe</translation>
+        <translation>“%1” é um link para algo que não existe</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>&quot;%1&quot; é um link para outro lugar, não uma pasta do próprio usuário</translation>
+        <translation>“%1” é um link para outro lugar, não uma pasta do próprio usuário</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>&quot;%1&quot; não é uma pasta</translation>
+        <translation>“%1” não é uma pasta</translation>
     </message>
     <message>
         <source>the folder &quot;%1&quot; belongs to another user</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>a pasta &quot;%1&quot; pertence a outro usuário</translation>
+        <translation>a pasta “%1” pertence a outro usuário</translation>
     </message>
     <message>
         <source>other users may change the folder &quot;%1&quot;</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>outros usuários podem alterar a pasta &quot;%1&quot;</translation>
+        <translation>outros usuários podem alterar a pasta “%1”</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
-        <translation>&quot;%1&quot; não é uma pasta do próprio usuário</translation>
+        <translation>“%1” não é uma pasta do próprio usuário</translation>
     </message>
 </context>
 <context>
@@ -606,17 +606,17 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>o cabeçalho indica %1 x %2 pixels, mais que os %3 x %3 que uma imagem pode ter</translation>
+        <translation>o cabeçalho indica %1 × %2 pixels, mais que os %3 × %3 que uma imagem pode ter</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>ele termina antes dos dados da imagem</translation>
+        <translation>termina antes do fim dos dados da imagem</translation>
     </message>
     <message>
         <source>it ends inside the picture&apos;s header</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>ele termina no meio do cabeçalho da imagem</translation>
+        <translation>termina no meio do cabeçalho da imagem</translation>
     </message>
     <message>
         <source>its header gives no picture size</source>
@@ -631,7 +631,7 @@
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>ele tem mais de %1 bytes, o máximo para um arquivo de imagem</translation>
+        <translation>tem mais de %1 bytes, o máximo para um arquivo de imagem</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
@@ -677,12 +677,12 @@
     <message>
         <source>Cannot read &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
-        <translation>Não foi possível ler &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível ler “%1”: %2.</translation>
     </message>
     <message>
         <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
-        <translation>Não foi possível salvar sua resposta em &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível salvar sua resposta em “%1”: %2.</translation>
     </message>
     <message>
         <source>the file holds nothing to read</source>
@@ -697,7 +697,7 @@
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
-        <translation>ele tem mais de %1 bytes, o máximo para um texto de licença</translation>
+        <translation>tem mais de %1 bytes, o máximo para um texto de licença</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
-        <translation>Não foi possível carregar a imagem da peça &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível carregar a imagem da peça “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     <message>
         <source>the system does not allow it</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>o sistema não permite</translation>
+        <translation>o sistema não permite isso</translation>
     </message>
     <message>
         <source>it is on a disk that may only be read</source>
@@ -816,7 +816,7 @@
     <message>
         <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
         <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
-        <translation>Não foi possível abrir a pasta do programa &quot;%1&quot;: %2.</translation>
+        <translation>Não foi possível abrir a pasta do programa “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -832,7 +832,7 @@
     <message>
         <source>Welcome</source>
         <extracomment>Title of the welcome window; no fixed width</extracomment>
-        <translation>Bem-vindo</translation>
+        <translation>Boas-vindas</translation>
     </message>
     <message>
         <source>Zandrel</source>

@@ -11,7 +11,7 @@
     <message>
         <source>&amp;System Info...</source>
         <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
-        <translation>&amp;О системе...</translation>
+        <translation>&amp;О системе…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1 — бесплатная программа: её можно копировать и бесплатно раздавать, но нельзя продавать.</translation>
+        <translation>%1 — бесплатная программа: её можно копировать и раздавать даром, но нельзя продавать.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -49,12 +49,12 @@
     <message>
         <source>it has more than %1 lines, the most an agreement text may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>в нём больше %1 строк — это предел для текста лицензии</translation>
+        <translation>в нём больше %1 строк, а больше в тексте лицензии быть не может</translation>
     </message>
     <message>
         <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
-        <translation>символ в нём состоит из более чем %1 частей (буква со знаками и соединителями) — это предел для одного символа</translation>
+        <translation>символ в нём состоит более чем из %1 частей (буква со своими знаками и соединителями), а больше в одном символе быть не может</translation>
     </message>
 </context>
 <context>
@@ -82,12 +82,12 @@
     <message>
         <source>I accept terms of the  License.</source>
         <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
-        <translation>Принимаю условия лицензии.</translation>
+        <translation>Принимаю условия лицензии</translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>Не принимаю условия лицензии.</translation>
+        <translation>Не принимаю условия лицензии</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -105,7 +105,7 @@
     <message>
         <source>Announcements</source>
         <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
-        <translation>Объявления</translation>
+        <translation>Уведомления</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>Красн.    Зелён.         Жёлт.        Синий</translation>
+        <translation>Красный Зелёный    Жёлтый   Синий</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -166,7 +166,7 @@
     <message>
         <source>Add</source>
         <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
-        <translation>Плюс</translation>
+        <translation>+1</translation>
     </message>
     <message>
         <source>Reset Scores</source>
@@ -369,15 +369,15 @@
         <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
         <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
         <translation>
-            <numerusform>Выбрано игроков: %n. Игра не идёт: нажмите «Начать» или Ctrl+N.</numerusform>
-            <numerusform>Выбрано игроков: %n. Игра не идёт: нажмите «Начать» или Ctrl+N.</numerusform>
-            <numerusform>Выбрано игроков: %n. Игра не идёт: нажмите «Начать» или Ctrl+N.</numerusform>
+            <numerusform>Выбран %n игрок. Игра ещё не началась: нажмите «Начать» или Ctrl+N.</numerusform>
+            <numerusform>Выбрано %n игрока. Игра ещё не началась: нажмите «Начать» или Ctrl+N.</numerusform>
+            <numerusform>Выбрано %n игроков. Игра ещё не началась: нажмите «Начать» или Ctrl+N.</numerusform>
         </translation>
     </message>
     <message>
         <source>The board: 72 spaces in an octagon round a hole.</source>
         <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
-        <translation>Игровое поле: 72 клетки восьмиугольником вокруг пустого центра.</translation>
+        <translation>Игровое поле: 72 клетки, выстроенные восьмиугольником вокруг пустого центра.</translation>
     </message>
     <message>
         <source>Add a win for red</source>
@@ -459,7 +459,7 @@
     <message>
         <source>Help - Directions</source>
         <extracomment>Title of the directions window; no fixed width</extracomment>
-        <translation>Справка - Правила</translation>
+        <translation>Справка — Правила</translation>
     </message>
     <message>
         <source>Game Directions</source>
@@ -469,12 +469,12 @@
     <message>
         <source>Zandrel is an ancient game which may be played by two to four players.</source>
         <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Zandrel — древняя игра для двух, трёх или четырёх игроков.</translation>
+        <translation>Zandrel — древняя игра для двух, трёх или четырёх игроков.</translation>
     </message>
     <message>
         <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
         <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
-        <translation>Цель игры — выставить три фишки своего цвета в одну прямую линию и при этом не дать соперникам сделать то же самое.</translation>
+        <translation>Цель игры — выставить три фишки своего цвета в одну прямую линию и при этом не дать соперникам сделать то же самое.</translation>
     </message>
     <message>
         <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
@@ -497,12 +497,12 @@
     <message>
         <source>Help 1 -- General Information</source>
         <extracomment>Title of the general information window; no fixed width</extracomment>
-        <translation>Справка 1 -- Общие сведения</translation>
+        <translation>Справка 1 — Общие сведения</translation>
     </message>
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. Это БЕСПЛАТНАЯ программа, её можно раздавать даром</translation>
+        <translation>1. Это БЕСПЛАТНАЯ программа: её можно раздавать даром</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -517,7 +517,7 @@
     <message>
         <source>3. This program was designed by %1</source>
         <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
-        <translation>3. Автор программы — %1</translation>
+        <translation>3. Автор программы — %1</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <source>the file does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>файл не существует</translation>
+        <translation>файла не существует</translation>
     </message>
     <message>
         <source>there is no folder to keep it in</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
-        <translation>нет папки, где её можно хранить</translation>
+        <translation>нет папки, в которой его можно сохранить</translation>
     </message>
     <message>
         <source>its folder is marked read-only</source>
@@ -578,17 +578,17 @@
     <message>
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>«%1» доступен только для чтения</translation>
+        <translation>папка «%1» доступна только для чтения</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>«%1» — ссылка на то, чего не существует</translation>
+        <translation>«%1» — ссылка на несуществующий объект</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
-        <translation>«%1» — ссылка на другое место, а не собственная папка пользователя</translation>
+        <translation>«%1» — ссылка на другое место, а не собственная папка пользователя</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder</source>
@@ -616,12 +616,12 @@
     <message>
         <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
-        <translation>по заголовку в нём %1 x %2 пикселей, больше допустимых для картинки %3 x %3</translation>
+        <translation>в заголовке указан размер %1 × %2 пикселей, а изображение может быть не больше %3 × %3</translation>
     </message>
     <message>
         <source>it ends before the picture&apos;s data does</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
-        <translation>он обрывается раньше данных изображения</translation>
+        <translation>он обрывается раньше, чем кончаются данные изображения</translation>
     </message>
     <message>
         <source>it ends inside the picture&apos;s header</source>
@@ -641,7 +641,7 @@
     <message>
         <source>it is larger than %1 bytes, the most a picture file may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>он больше %1 байт — это предел для файла изображения</translation>
+        <translation>он больше %1 байт, а больше файл изображения быть не может</translation>
     </message>
     <message>
         <source>it is not a BMP, PNG, JPEG or GIF picture</source>
@@ -656,17 +656,17 @@
     <message>
         <source>it has more than %1 marked segments, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>в нём больше %1 сегментов с маркерами — это предел для JPEG</translation>
+        <translation>в нём больше %1 сегментов с маркерами, а больше в JPEG быть не может</translation>
     </message>
     <message>
         <source>it has more than %1 scans, the most a JPEG may have</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
-        <translation>в нём больше %1 проходов — это предел для JPEG</translation>
+        <translation>в нём больше %1 проходов, а больше в JPEG быть не может</translation>
     </message>
     <message>
         <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
         <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
-        <translation>распакованные данные занимают больше %1 байт — это предел для PNG</translation>
+        <translation>сжатые данные после распаковки занимают больше %1 байт, а больше PNG вмещать не может</translation>
     </message>
 </context>
 <context>
@@ -707,7 +707,7 @@
     <message>
         <source>it is larger than %1 bytes, the most an agreement text may be</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
-        <translation>он больше %1 байт — это предел для текста лицензии</translation>
+        <translation>он больше %1 байт, а больше текст лицензии быть не может</translation>
     </message>
 </context>
 <context>
@@ -723,7 +723,7 @@
     <message>
         <source>it does not exist</source>
         <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
-        <translation>он не существует</translation>
+        <translation>его не существует</translation>
     </message>
     <message>
         <source>the system does not allow it</source>

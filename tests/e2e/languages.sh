@@ -123,9 +123,9 @@ play_in() {
 
 build=$1 answer=$2
 play_in de de_DE.UTF-8 Lizenz "Ich akzeptiere die Lizenz." "Weiter >" Willkommen Spielbrett \
-    '^Spieler: (ROT|GRÜN)$' "Neues Spiel" "Systeminfo..." "Systeminformationen sind zurzeit nicht verfügbar" \
-    ZANDREL-FREEWARE-LIZENZ "Hilfe - Anleitung" "Hilfe 1 -- Allgemeines" Schließen Beenden
+    '^Spieler: (ROT|GRÜN)$' "Neues Spiel" "Systeminfo…" "Systeminformationen sind zurzeit nicht verfügbar" \
+    ZANDREL-FREEWARE-LIZENZ "Hilfe – Anleitung" "Hilfe 1 – Allgemeines" Schließen Beenden
 play_in fr fr_FR.UTF-8 Licence "J’accepte la licence." "Suivant >" Bienvenue "Plateau de jeu" \
-    '^Joueur : (ROUGE|VERT)$' Commencer "Infos système..." "Les informations système ne sont pas disponibles pour le moment" \
-    "LICENCE GRATUITE DE ZANDREL" "Aide - Règles du jeu" "Aide 1 -- Informations générales" Fermer Quitter
+    '^Joueur : (ROUGE|VERT)$' Commencer "Infos système…" "Les informations système ne sont pas disponibles pour le moment" \
+    "LICENCE GRATUITE DE ZANDREL" "Aide – Règles du jeu" "Aide 1 – Informations générales" Fermer Quitter
 echo "PASS"

@@ -41,6 +41,11 @@ QStringList FrameFixture::menuBarTexts() const
     return texts;
 }
 
+bool FrameFixture::showsOwnMenu() const
+{
+    return frame.menuBar()->actions() == frame.ownMenu();
+}
+
 QAction *FrameFixture::menuItem(const QString &text) const
 {
     for (QAction *action : frame.menuBar()->actions()) {
@@ -115,29 +120,36 @@ std::unique_ptr<QWidget> loaded(std::unique_ptr<Window> window)
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
 {
     static const std::vector<std::pair<QString, WindowMaker>> windows{
-            {"agreement", [](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); }},
+            {"agreement",
+             {[](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); },
+              AgreementWindow::ControlPlaces}},
             {"welcome",
-             [](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); }},
+             {[](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); },
+              WelcomeScreen::ControlPlaces}},
             {"board",
-             [](FakeInfoPlatform &) {
-                 // The board's services outlive every board made here.
-                 static TurnState shared;
-                 static FixedClock clock;
-                 static ScriptedRandom random;
-                 static TestStoneLoader pictures;
-                 return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random},
-                                                             pictures));
-             }},
+             {[](FakeInfoPlatform &) {
+                  // The board's services outlive every board made here.
+                  static TurnState shared;
+                  static FixedClock clock;
+                  static ScriptedRandom random;
+                  static TestStoneLoader pictures;
+                  return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random},
+                                                              pictures));
+              },
+              BoardWindow::ControlPlaces}},
             {"directions",
-             [](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); }},
+             {[](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); },
+              DirectionsScreen::ControlPlaces}},
             {"information",
-             [](FakeInfoPlatform &platform) {
-                 return loaded(std::make_unique<InformationScreen>(platform.links));
-             }},
+             {[](FakeInfoPlatform &platform) {
+                  return loaded(std::make_unique<InformationScreen>(platform.links));
+              },
+              InformationScreen::ControlPlaces}},
             {"About",
-             [](FakeInfoPlatform &platform) {
-                 return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services()));
-             }},
+             {[](FakeInfoPlatform &platform) {
+                  return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services()));
+              },
+              AboutBox::ControlPlaces}},
     };
     return windows;
 }
@@ -149,6 +161,13 @@ WindowMaker windowMaker(const QString &name)
             return make;
     }
     qFatal("no window called %s", qPrintable(name));
+}
+
+void addDirectionRows()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
 void addEveryWindowRows()

@@ -13,6 +13,7 @@
 #include "info_fakes.h"
 #include "main_frame.h"
 #include "picture_box.h"
+#include "place_table.h"
 #include "stone_loader.h"
 #include "turn_state.h"
 
@@ -63,6 +64,8 @@ struct FrameFixture
     bool loadActive();
 
     QStringList menuBarTexts() const;
+    // Whether the menu bar shows the frame's own menu.
+    bool showsOwnMenu() const;
     QAction *menuItem(const QString &text) const;
     // Chooses an item of the menu bar the way a user does: a click on it.
     void choose(const QString &text);
@@ -134,11 +137,22 @@ bool drawsColour(QWidget *widget, QColor colour);
 QColor darkestColour(QWidget *widget);
 
 // Each window of the program with texts of its own, made and loaded as the frame makes it,
-// on the platform given.
-using WindowMaker = std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)>;
+// on the platform given, and the table of its controls' places.
+struct WindowMaker
+{
+    std::function<std::unique_ptr<QWidget>(FakeInfoPlatform &)> make;
+    PlaceTable places;
+
+    std::unique_ptr<QWidget> operator()(FakeInfoPlatform &platform) const { return make(platform); }
+};
 Q_DECLARE_METATYPE(WindowMaker)
-// The six, by name: agreement, welcome, board, directions, information and About.
+// Every window, by name ("agreement", "board", "About"...); tst_frame names a window the
+// menus open that is missing here.
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
 WindowMaker windowMaker(const QString &name);
-// A "make" column, and a row for each of the six.
+// A "direction" column, with a row left to right and one right to left; the test lays the
+// windows out that way with QGuiApplication::setLayoutDirection, and its cleanup() sets it
+// back.
+void addDirectionRows();
+// A "make" column, and a row for each window.
 void addEveryWindowRows();

@@ -3,6 +3,7 @@
 
 #include "support.h"
 
+#include "about_box.h"
 #include "appearance.h"
 
 #include <QAccessible>
@@ -32,12 +33,14 @@ class KeyboardAccessTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
     void everyControlHasAnAccessibleName();
     void everyWindowsControlsHaveAccessibleNames_data();
     void everyWindowsControlsHaveAccessibleNames();
     void spacesSayWhereTheyAreAndWhatTheyHold();
     void arrowsMoveToTheNeighbouringSpace_data();
     void arrowsMoveToTheNeighbouringSpace();
+    void aWholeGameCanBePlayedWithTheKeyboard_data();
     void aWholeGameCanBePlayedWithTheKeyboard();
     void f10AndAltPutTheKeyboardOnTheMenuBar_data();
     void f10AndAltPutTheKeyboardOnTheMenuBar();
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void theFocusComesBackWhereItWas();
     void shortcutsActAtOnceAndShowThePress_data();
     void shortcutsActAtOnceAndShowThePress();
+    void accessLettersWorkRightToLeft();
 };
 
 void KeyboardAccessTest::everyControlHasAnAccessibleName()
@@ -115,15 +119,24 @@ void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
-    QTest::newRow("right along a row") << 48 << int(Qt::Key_Right) << 49;
-    QTest::newRow("right over the hole") << 24 << int(Qt::Key_Right) << 45;
-    QTest::newRow("left over the hole") << 46 << int(Qt::Key_Left) << 25;
-    QTest::newRow("down over the hole") << 22 << int(Qt::Key_Down) << 1;
-    QTest::newRow("up over the hole") << 0 << int(Qt::Key_Up) << 21;
-    QTest::newRow("up from the top row stays") << 13 << int(Qt::Key_Up) << 13;
-    QTest::newRow("left from the left edge stays") << 33 << int(Qt::Key_Left) << 33;
-    QTest::newRow("up into a cut corner stays") << 48 << int(Qt::Key_Up) << 48;
-    QTest::newRow("down a column") << 30 << int(Qt::Key_Down) << 31;
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    // The board's pattern is a picture, not mirrored right to left: an arrow goes the way
+    // it points on the screen either way.
+    for (const auto &[way, direction] :
+         {std::pair{"", Qt::LeftToRight}, std::pair{", right to left", Qt::RightToLeft}}) {
+        const auto row = [way = way](const char *name) -> QTestData & {
+            return QTest::addRow("%s%s", name, way);
+        };
+        row("right along a row") << 48 << int(Qt::Key_Right) << 49 << direction;
+        row("right over the hole") << 24 << int(Qt::Key_Right) << 45 << direction;
+        row("left over the hole") << 46 << int(Qt::Key_Left) << 25 << direction;
+        row("down over the hole") << 22 << int(Qt::Key_Down) << 1 << direction;
+        row("up over the hole") << 0 << int(Qt::Key_Up) << 21 << direction;
+        row("up from the top row stays") << 13 << int(Qt::Key_Up) << 13 << direction;
+        row("left from the left edge stays") << 33 << int(Qt::Key_Left) << 33 << direction;
+        row("up into a cut corner stays") << 48 << int(Qt::Key_Up) << 48 << direction;
+        row("down a column") << 30 << int(Qt::Key_Down) << 31 << direction;
+    }
 }
 
 void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace()
@@ -131,16 +144,30 @@ void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace()
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
     BoardFixture fixture;
     QApplication::setActiveWindow(&fixture.board);
     fixture.space(from)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), fixture.space(from));
     QTest::keyClick(fixture.space(from), Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), fixture.space(to));
+    const QPoint moved = fixture.space(to)->pos() - fixture.space(from)->pos();
+    if (key == Qt::Key_Left)
+        QVERIFY(moved.x() < 0 || from == to);
+    if (key == Qt::Key_Right)
+        QVERIFY(moved.x() > 0);
+}
+
+void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard_data()
+{
+    addDirectionRows();
 }
 
 void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
 {
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
     BoardFixture fixture;
     fixture.clock.time = "09:15:00"; // no draws: RED starts
     QApplication::setActiveWindow(&fixture.board);
@@ -191,13 +218,20 @@ void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
 void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("F10") << int(Qt::Key_F10);
-    QTest::newRow("Alt") << int(Qt::Key_Alt);
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("F10") << int(Qt::Key_F10) << Qt::LeftToRight;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << Qt::LeftToRight;
+    QTest::newRow("F10, right to left") << int(Qt::Key_F10) << Qt::RightToLeft;
+    QTest::newRow("Alt, right to left") << int(Qt::Key_Alt) << Qt::RightToLeft;
 }
 
 void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
 {
     QFETCH(int, key);
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    // The bar starts at the right right to left, and the arrow that goes on points left.
+    const Qt::Key onwards = direction == Qt::RightToLeft ? Qt::Key_Left : Qt::Key_Right;
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());
     QMenuBar *bar = fixture.frame.menuBar();
@@ -211,8 +245,12 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), bar);
     QCOMPARE(active(), "Help");
-    press(Qt::Key_Right);
+    const QRect help = bar->actionGeometry(bar->activeAction());
+    press(onwards);
     QCOMPARE(active(), "Start");
+    const QRect start = bar->actionGeometry(bar->activeAction());
+    QVERIFY(direction == Qt::RightToLeft ? start.right() < help.left()
+                                         : start.left() > help.right());
     press(Qt::Key_Return);
     QVERIFY(fixture.frame.child<BoardWindow>());
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
@@ -230,11 +268,11 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     press(Qt::Key(key));
     QCOMPARE(QApplication::focusWidget()->objectName(), "Picture1(0)");
     press(Qt::Key(key));
-    press(Qt::Key_Right);
+    press(onwards);
     QCOMPARE(active(), "Exit");
     press(Qt::Key_Return);
     QVERIFY(!fixture.frame.child<BoardWindow>());
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
 }
 
 // Every button of every window: Enter, or the keypad's Enter, presses it while it holds
@@ -527,4 +565,21 @@ void KeyboardAccessTest::shortcutsActAtOnceAndShowThePress()
 }
 
 QTEST_MAIN(KeyboardAccessTest)
+// A mirrored window keeps its access letters and its tab order.
+void KeyboardAccessTest::accessLettersWorkRightToLeft()
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    FrameFixture fixture;
+    QVERIFY(fixture.loadActive());
+    fixture.choose(QStringLiteral("About"));
+    auto *about = fixture.frame.child<AboutBox>();
+    QVERIFY(about);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), "cmdOK");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "cmdSysInfo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // The fake starter starts nothing: System Info ends in its message.
+    QTRY_COMPARE(fixture.platform.messages.size(), 1);
+}
+
 #include "tst_keyboard_access.moc"

@@ -339,18 +339,22 @@ void ScreenReaderTest::noActionReachesAWindowUnderAModalBox()
         box.show();
         QTRY_COMPARE(QApplication::activeModalWidget(), &box);
         press(about->findChild<QWidget *>("cmdOK"));
+        press(about->findChild<QWidget *>("lblLink"));
         press(count);
         press(board->findChild<QWidget *>("Picture1(12)"));
         press(box.findChild<QAbstractButton *>()); // the box's own button still acts
         QTRY_VERIFY(box.isHidden());
     }
     QCOMPARE(fixture.frame.child<AboutBox>(), about);
+    QVERIFY(fixture.platform.links.opened.isEmpty());
     QVERIFY(!count->isChecked());
     QCOMPARE(nameOf(board->findChild<QWidget *>("Picture1(12)")), "Row 1, column 5, empty");
 
     press(count);
     QVERIFY(count->isChecked());
     QCOMPARE(fixture.shared.playerCount(), 4);
+    press(about->findChild<QWidget *>("lblLink"));
+    QCOMPARE(fixture.platform.links.opened.size(), 1);
     press(about->findChild<QWidget *>("cmdOK"));
     QVERIFY(!fixture.frame.child<AboutBox>());
 }

@@ -4,6 +4,7 @@
 #include "board_outline.h"
 
 #include "colours.h"
+#include "place_table.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -14,6 +15,9 @@ QLine twipsLine(int x1, int y1, int x2, int y2)
 {
     return {Twips::point(x1, y1), Twips::point(x2, y2)};
 }
+
+// The pen is three pixels wide with round ends: it reaches two pixels past a line's ends.
+constexpr int PenReach = 2;
 
 } // namespace
 
@@ -26,6 +30,16 @@ BoardOutline::BoardOutline(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     //: Screen reader name of the octagon drawn round the board; not shown
     setAccessibleName(tr("Board outline"));
+    const QRect box = drawing().adjusted(-PenReach, -PenReach, PenReach, PenReach);
+    Places::place(this, box, box, ControlPlace::TableSize);
+}
+
+QRect BoardOutline::drawing()
+{
+    QRect box;
+    for (const QLine &line : lines())
+        box |= QRect(line.p1(), line.p2()).normalized();
+    return box;
 }
 
 const std::array<QLine, 8> &BoardOutline::lines()
@@ -42,6 +56,8 @@ const std::array<QLine, 8> &BoardOutline::lines()
 void BoardOutline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The lines are given on the board; the outline starts short of the first.
+    painter.translate(-drawing().topLeft() + QPoint(PenReach, PenReach));
     painter.setPen(QPen(QColor(Colours::WindowText), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QLine &line : lines())
         painter.drawLine(line);

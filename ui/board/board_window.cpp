@@ -21,130 +21,154 @@
 
 namespace {
 
-QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRect place,
-                     QRgb background)
+QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRgb background)
 {
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(place);
+    auto *frame = placed(new QGroupBox(caption, parent), BoardWindow::ControlPlaces, name);
     paintBackground(frame, background);
     return frame;
 }
 
-OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text, QRect place)
+OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text)
 {
-    OptionButton *option = placeOption(frame, name, text, place);
+    OptionButton *option = placeOption(frame, BoardWindow::ControlPlaces, name, text);
     paintBackground(option, frame->palette().color(QPalette::Window).rgb());
     return option;
 }
 
-// Whose turn it is, over the board: a whole phrase for each colour, so that each language
-// can put it its own way. The blanks place the colour on the screen.
-QString captionOf(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+// What the board says of a colour: a whole phrase for each colour, red to blue, so that
+// each language can word (and decline) every one its own way.
+using ColourPhrases = std::array<const char *, PlayerColourCount>;
+
+// Whose turn it is, over the board. The blanks place the colour on the screen.
+constexpr ColourPhrases Captions{
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   RED");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   RED"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   GREEN");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   GREEN"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   YELLOW");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   YELLOW"),
         //: Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour
-        return BoardWindow::tr("Player:   BLUE");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Player:   BLUE"),
+};
 
 // The "Add" button of a colour, as a screen reader names it.
-QString addWinName(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases AddWinNames{
         //: Screen reader name of the red column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for red");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for red"),
         //: Screen reader name of the green column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for green");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for green"),
         //: Screen reader name of the yellow column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for yellow");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for yellow"),
         //: Screen reader name of the blue column's "Add" button; not shown
-        return BoardWindow::tr("Add a win for blue");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Add a win for blue"),
+};
 
 // The picture of the stone drawn, as a screen reader names it.
-QString currentStoneName(PlayerColour colour)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases CurrentStoneNames{
         //: Screen reader name of the picture of the stone drawn (a red one); not shown
-        return BoardWindow::tr("Current stone, red");
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, red"),
         //: Screen reader name of the picture of the stone drawn (a green one); not shown
-        return BoardWindow::tr("Current stone, green");
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, green"),
         //: Screen reader name of the picture of the stone drawn (a yellow one); not shown
-        return BoardWindow::tr("Current stone, yellow");
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, yellow"),
         //: Screen reader name of the picture of the stone drawn (a blue one); not shown
-        return BoardWindow::tr("Current stone, blue");
-    }
-    return {};
-}
+        QT_TRANSLATE_NOOP("BoardWindow", "Current stone, blue"),
+};
 
 // A counter of the score pad as a screen reader names it, and as "Add" announces it.
-QString winsName(PlayerColour colour, const QString &count)
-{
-    switch (colour) {
-    case PlayerColour::Red:
+constexpr ColourPhrases WinsNames{
         //: Screen reader name of red's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for red: %1").arg(count);
-    case PlayerColour::Green:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for red: %1"),
         //: Screen reader name of green's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for green: %1").arg(count);
-    case PlayerColour::Yellow:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for green: %1"),
         //: Screen reader name of yellow's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for yellow: %1").arg(count);
-    case PlayerColour::Blue:
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for yellow: %1"),
         //: Screen reader name of blue's counter on the score pad, also spoken after "Add"; not shown. %1 the number of wins
-        return BoardWindow::tr("Wins for blue: %1").arg(count);
-    }
-    return {};
+        QT_TRANSLATE_NOOP("BoardWindow", "Wins for blue: %1"),
+};
+
+// What a space holds, as a screen reader hears it after a placement.
+constexpr ColourPhrases StoneWords{
+        //: Spoken after a red stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "red stone"),
+        //: Spoken after a green stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "green stone"),
+        //: Spoken after a yellow stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "yellow stone"),
+        //: Spoken after a blue stone is placed on a board space; not shown
+        QT_TRANSLATE_NOOP("BoardWindow", "blue stone"),
+};
+
+// A space holding a stone as a screen reader names it: where it stands on the board,
+// counted from 1 at the top left, and what it holds.
+constexpr ColourPhrases SpaceNames{
+        //: Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, red stone"),
+        //: Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, green stone"),
+        //: Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, yellow stone"),
+        //: Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)
+        QT_TRANSLATE_NOOP("BoardWindow", "Row %1, column %2, blue stone"),
+};
+
+// An "Add" button's description: that colour's score as the pad shows it.
+constexpr ColourPhrases ScoreSentences{
+        //: Screen reader description of the red column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for red: %1."),
+        //: Screen reader description of the green column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for green: %1."),
+        //: Screen reader description of the yellow column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for yellow: %1."),
+        //: Screen reader description of the blue column's "Add" button; not shown. %1 the number of wins
+        QT_TRANSLATE_NOOP("BoardWindow", "Score for blue: %1."),
+};
+
+// What "Start Game" announces: a new game, how many play and who starts.
+constexpr ColourPhrases NewGameSentences{
+        //: Spoken when "Start Game" starts a game that red begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Red starts."),
+        //: Spoken when "Start Game" starts a game that green begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Green starts."),
+        //: Spoken when "Start Game" starts a game that yellow begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Yellow starts."),
+        //: Spoken when "Start Game" starts a game that blue begins; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "New game, %n players. Blue starts."),
+};
+
+// Whose turn it is in a running game.
+constexpr ColourPhrases TurnSentences{
+        //: Screen reader description of the board while a game runs and it is red's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Red to play."),
+        //: Screen reader description of the board while a game runs and it is green's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Green to play."),
+        //: Screen reader description of the board while a game runs and it is yellow's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Yellow to play."),
+        //: Screen reader description of the board while a game runs and it is blue's turn; not shown. %n the number of players (2 to 4)
+        QT_TRANSLATE_N_NOOP("BoardWindow", "A game of %n players is running. Blue to play."),
+};
+
+// The colour's phrase in the program's language; `count` fills a plural's %n.
+static_assert(int(PlayerColour::Red) == 1 && int(PlayerColour::Blue) == PlayerColourCount,
+              "the phrases stand in the order of the colours' numbers");
+QString phrase(const ColourPhrases &phrases, PlayerColour colour, int count = -1)
+{
+    return BoardWindow::tr(phrases[int(colour) - 1], nullptr, count);
 }
 
-// What a space holds, as a screen reader hears it after a placement. Each colour is a
-// whole phrase of its own, so that every language can decline it.
+QString captionOf(PlayerColour colour)
+{
+    return phrase(Captions, colour);
+}
+
 QString contentWord(const std::optional<Stone> &stone)
 {
     if (!stone)
         //: Spoken after a click on a board space that stays empty; not shown
         return BoardWindow::tr("empty");
-    switch (stone->colour) {
-    case PlayerColour::Red:
-        //: Spoken after a red stone is placed on a board space; not shown
-        return BoardWindow::tr("red stone");
-    case PlayerColour::Green:
-        //: Spoken after a green stone is placed on a board space; not shown
-        return BoardWindow::tr("green stone");
-    case PlayerColour::Yellow:
-        //: Spoken after a yellow stone is placed on a board space; not shown
-        return BoardWindow::tr("yellow stone");
-    case PlayerColour::Blue:
-        //: Spoken after a blue stone is placed on a board space; not shown
-        return BoardWindow::tr("blue stone");
-    }
-    return {};
+    return phrase(StoneWords, stone->colour);
 }
 
-// A space as a screen reader names it: where it stands on the board, counted from 1 at
-// the top left, and what it holds.
 QString spaceName(Cell cell, const std::optional<Stone> &stone)
 {
     const int row = cell.row + 1;
@@ -152,81 +176,7 @@ QString spaceName(Cell cell, const std::optional<Stone> &stone)
     if (!stone)
         //: Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)
         return BoardWindow::tr("Row %1, column %2, empty").arg(row).arg(column);
-    switch (stone->colour) {
-    case PlayerColour::Red:
-        //: Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, red stone").arg(row).arg(column);
-    case PlayerColour::Green:
-        //: Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, green stone").arg(row).arg(column);
-    case PlayerColour::Yellow:
-        //: Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, yellow stone").arg(row).arg(column);
-    case PlayerColour::Blue:
-        //: Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)
-        return BoardWindow::tr("Row %1, column %2, blue stone").arg(row).arg(column);
-    }
-    return {};
-}
-
-// An "Add" button's description: that colour's score as the pad shows it.
-QString scoreSentence(PlayerColour colour, const QString &count)
-{
-    switch (colour) {
-    case PlayerColour::Red:
-        //: Screen reader description of the red column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for red: %1.").arg(count);
-    case PlayerColour::Green:
-        //: Screen reader description of the green column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for green: %1.").arg(count);
-    case PlayerColour::Yellow:
-        //: Screen reader description of the yellow column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for yellow: %1.").arg(count);
-    case PlayerColour::Blue:
-        //: Screen reader description of the blue column's "Add" button; not shown. %1 the number of wins
-        return BoardWindow::tr("Score for blue: %1.").arg(count);
-    }
-    return {};
-}
-
-// What "Start Game" announces: a new game, how many play and who starts.
-QString newGameSentence(PlayerColour first, int players)
-{
-    switch (first) {
-    case PlayerColour::Red:
-        //: Spoken when "Start Game" starts a game that red begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Red starts.", nullptr, players);
-    case PlayerColour::Green:
-        //: Spoken when "Start Game" starts a game that green begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Green starts.", nullptr, players);
-    case PlayerColour::Yellow:
-        //: Spoken when "Start Game" starts a game that yellow begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Yellow starts.", nullptr, players);
-    case PlayerColour::Blue:
-        //: Spoken when "Start Game" starts a game that blue begins; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("New game, %n players. Blue starts.", nullptr, players);
-    }
-    return {};
-}
-
-// Whose turn it is in a running game.
-QString turnSentence(PlayerColour colour, int players)
-{
-    switch (colour) {
-    case PlayerColour::Red:
-        //: Screen reader description of the board while a game runs and it is red's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Red to play.", nullptr, players);
-    case PlayerColour::Green:
-        //: Screen reader description of the board while a game runs and it is green's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Green to play.", nullptr, players);
-    case PlayerColour::Yellow:
-        //: Screen reader description of the board while a game runs and it is yellow's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Yellow to play.", nullptr, players);
-    case PlayerColour::Blue:
-        //: Screen reader description of the board while a game runs and it is blue's turn; not shown. %n the number of players (2 to 4)
-        return BoardWindow::tr("A game of %n players is running. Blue to play.", nullptr, players);
-    }
-    return {};
+    return phrase(SpaceNames, stone->colour).arg(row).arg(column);
 }
 
 } // namespace
@@ -250,7 +200,7 @@ BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stone
     buildControls();
     chainTabOrder();
     // The layout reaches beyond any stored size: the frame scrolls when it cannot show it all.
-    setMinimumSize(childrenRect().size() + QSize(childrenRect().x(), childrenRect().y()));
+    setMinimumSize(Places::extent(this));
 
     m_directionsAction->setObjectName(QStringLiteral("mnuDir"));
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));
@@ -272,40 +222,30 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption = placeLabel(this,
-                                 {"Label1", Twips::rect(720, 360, 2655, 375),
-                                  captionOf(m_turns.currentStone().colour), title});
+    m_playerCaption = placeLabel(this, ControlPlaces,
+                                 {"Label1", captionOf(m_turns.currentStone().colour), title});
     //: Name of the game on the board: label, 145 x 25 px, 18 px bold
-    m_boardTitle = placeLabel(this,
-                              {"Label8", Twips::rect(4920, 4200, 2175, 375), tr("Zandrel"), title,
-                               Qt::AlignHCenter | Qt::AlignTop});
+    m_boardTitle = placeLabel(this, ControlPlaces,
+                              {"Label8", tr("Zandrel"), title, Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_outline = new BoardOutline(this);
-    m_outline->setGeometry(
-            rect().united(QRect(QPoint(0, 0), Twips::point(8880, 7320) + QPoint(3, 3))));
 
     //: Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px
-    makeFrame(this, "Frame3", tr("Stone Color"), Twips::rect(600, 2400, 1455, 1335),
-              Colours::StoneFrame);
+    makeFrame(this, "Frame3", tr("Stone Color"), Colours::StoneFrame);
 
     //: Frame caption of the score pad: 233 px wide frame, 11 px
-    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Twips::rect(8160, 360, 3495, 2535),
-                             Colours::ScoreFrame);
+    m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
     //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
-    placeLabel(m_scoreGroup,
-               {"Label2", Twips::rect(240, 240, 3015, 375),
-                tr("Red        Green          Yellow        Blue"), font()});
-    const std::array<QRect, PlayerColourCount> counterPlaces{
-            Twips::rect(240, 720, 495, 495), Twips::rect(960, 720, 495, 495),
-            Twips::rect(1800, 720, 615, 495), Twips::rect(2520, 720, 615, 495)};
+    placeLabel(m_scoreGroup, ControlPlaces,
+               {"Label2", tr("Red        Green          Yellow        Blue"), font()});
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5",
                                                                    "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
-        m_counters[i] = placeLabel(m_scoreGroup,
-                                   {counterNames[i], counterPlaces[i], QString(), font(),
-                                    Qt::AlignHCenter | Qt::AlignTop});
+        m_counters[i]
+                = placeLabel(m_scoreGroup, ControlPlaces,
+                             {counterNames[i], QString(), font(), Qt::AlignHCenter | Qt::AlignTop});
     }
 }
 
@@ -315,7 +255,10 @@ void BoardWindow::buildSpaces()
         auto *space = new PictureBox(this);
         space->setObjectName(QStringLiteral("Picture1(%1)").arg(index));
         space->setPressable(true);
-        space->setGeometry(BoardGrid::placeOf(cellOf(index)));
+        // The spaces are one picture with the outline: right to left, the picture moves as
+        // a whole and is not mirrored within.
+        Places::place(space, BoardGrid::placeOf(cellOf(index)), m_outline->drawing(),
+                      ControlPlace::TableSize);
         connect(space, &PictureBox::clicked, this, [this, index] { clickSpace(index); });
         connect(space, &PictureBox::stepRequested, this,
                 [this, index](int rows, int columns) { stepFrom(index, rows, columns); });
@@ -326,8 +269,7 @@ void BoardWindow::buildSpaces()
 void BoardWindow::buildTurnControls()
 {
     //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
-    m_startGameButton
-            = placeButton(this, "Command1", tr("Start Game"), Twips::rect(5520, 600, 1095, 615));
+    m_startGameButton = placeButton(this, ControlPlaces, "Command1", tr("Start Game"));
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
     m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -335,17 +277,14 @@ void BoardWindow::buildTurnControls()
     m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         const PlayerColour first = m_turns.drawFirstPlayer();
-        if (!loadStoneOf(first))
-            return;
-        m_turns.startGame(first);
-        showStone();
-        showBoard();
-        showState();
-        m_announcer->announce(newGameSentence(first, m_shared.playerCount()));
+        if (giveTurnTo(first, [&] {
+                m_turns.startGame(first);
+                showBoard();
+            }))
+            m_announcer->announce(phrase(NewGameSentences, first, m_shared.playerCount()));
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
-    m_getStoneButton
-            = placeButton(this, "Command2", tr("Get a Stone"), Twips::rect(600, 1200, 1335, 735));
+    m_getStoneButton = placeButton(this, ControlPlaces, "Command2", tr("Get a Stone"));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
@@ -355,32 +294,24 @@ void BoardWindow::buildTurnControls()
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
         const PlayerColour next = m_turns.nextInTurn();
-        if (!loadStoneOf(next))
-            return;
-        m_turns.nextPlayer(next);
-        showStone();
-        showState();
-        m_announcer->announce(m_playerCaption->accessibleName());
+        if (giveTurnTo(next, [&] { m_turns.nextPlayer(next); }))
+            m_announcer->announce(m_playerCaption->accessibleName());
     });
 
-    m_currentStonePicture = new PictureBox(this);
-    m_currentStonePicture->setObjectName(QStringLiteral("Picture2"));
-    m_currentStonePicture->setGeometry(Twips::rect(1080, 2760, 495, 495));
+    m_currentStonePicture = placed(new PictureBox(this), ControlPlaces, "Picture2");
     m_currentStonePicture->setBackground(QApplication::palette().color(QPalette::Button).rgb());
 }
 
 void BoardWindow::buildScoreButtons()
 {
     // The "Add" buttons sit over the score frame, each right under its counter.
-    const std::array<int, PlayerColourCount> addLefts{8280, 9120, 9960, 10680};
     const std::array<const char *, PlayerColourCount> addNames{"Command4", "Command5", "Command6",
                                                                "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
         //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
-        m_addButtons[i] = placeButton(this, addNames[i], tr("Add"),
-                                      Twips::rect(addLefts[i], 1560, 615, 375));
+        m_addButtons[i] = placeButton(this, ControlPlaces, addNames[i], tr("Add"));
         const PlayerColour colour = playerColour(i + 1);
-        m_addButtons[i]->setAccessibleName(addWinName(colour));
+        m_addButtons[i]->setAccessibleName(phrase(AddWinNames, colour));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
             m_scores.addWin(colour);
             showScores();
@@ -388,8 +319,7 @@ void BoardWindow::buildScoreButtons()
         });
     }
     //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
-    m_resetScoresButton
-            = placeButton(this, "Command8", tr("Reset Scores"), Twips::rect(9240, 2160, 1455, 495));
+    m_resetScoresButton = placeButton(this, ControlPlaces, "Command8", tr("Reset Scores"));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
         showScores();
@@ -403,17 +333,13 @@ void BoardWindow::buildScoreButtons()
 void BoardWindow::buildPlayerCountOptions()
 {
     //: Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px
-    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"),
-                                   Twips::rect(2520, 1200, 1095, 1575), Colours::PlayersFrame);
+    m_playerCountGroup = makeFrame(this, "Frame1", tr("No. Players"), Colours::PlayersFrame);
     //: Option: two players, 11 px; keep the digit
-    m_twoPlayersOption
-            = makeOption(m_playerCountGroup, "Option1", tr("2"), Twips::rect(240, 360, 1095, 195));
+    m_twoPlayersOption = makeOption(m_playerCountGroup, "Option1", tr("2"));
     //: Option: three players, 11 px; keep the digit
-    m_threePlayersOption
-            = makeOption(m_playerCountGroup, "Option2", tr("3"), Twips::rect(240, 720, 1215, 375));
+    m_threePlayersOption = makeOption(m_playerCountGroup, "Option2", tr("3"));
     //: Option: four players, 11 px; keep the digit
-    m_fourPlayersOption
-            = makeOption(m_playerCountGroup, "Option3", tr("4"), Twips::rect(240, 1200, 1095, 255));
+    m_fourPlayersOption = makeOption(m_playerCountGroup, "Option3", tr("4"));
     m_twoPlayersOption->setChecked(true);
     const std::array<std::pair<OptionButton *, int>, 3> counts{
             {{m_twoPlayersOption, 2}, {m_threePlayersOption, 3}, {m_fourPlayersOption, 4}}};
@@ -455,7 +381,7 @@ QString BoardWindow::summary() const
 {
     const int players = m_shared.playerCount();
     if (m_turns.gameRunning())
-        return turnSentence(m_turns.currentStone().colour, players);
+        return phrase(TurnSentences, m_turns.currentStone().colour, players);
     //: Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); "Start Game" is the button's caption
     return tr("%n players chosen. No game is running: press Start Game, or Ctrl+N.", nullptr,
               players);
@@ -491,6 +417,16 @@ void BoardWindow::stepFrom(int index, int rows, int columns)
     }
 }
 
+bool BoardWindow::giveTurnTo(PlayerColour player, const std::function<void()> &move)
+{
+    if (!loadStoneOf(player))
+        return false;
+    move();
+    showStone();
+    showState();
+    return true;
+}
+
 bool BoardWindow::loadStoneOf(PlayerColour colour)
 {
     Result<QImage> picture = m_stones.load(QString::fromLatin1(stoneFileOf(colour)));
@@ -510,7 +446,7 @@ void BoardWindow::showStone()
     // The blanks only place the colour on the screen: a screen reader hears "Player: RED".
     m_playerCaption->setAccessibleName(caption.simplified());
     m_currentStonePicture->setPicture(m_currentStoneImage);
-    m_currentStonePicture->setAccessibleName(currentStoneName(stone.colour));
+    m_currentStonePicture->setAccessibleName(phrase(CurrentStoneNames, stone.colour));
 }
 
 void BoardWindow::showBoard()
@@ -535,8 +471,8 @@ void BoardWindow::showScores()
         const PlayerColour colour = playerColour(i + 1);
         const QString count = QString::fromStdString(m_scores.counter(colour));
         m_counters[i]->setText(count);
-        m_counters[i]->setAccessibleName(winsName(colour, count));
+        m_counters[i]->setAccessibleName(phrase(WinsNames, colour).arg(count));
         // Tabbing through the "Add" buttons reads the score pad.
-        m_addButtons[i]->setAccessibleDescription(scoreSentence(colour, count));
+        m_addButtons[i]->setAccessibleDescription(phrase(ScoreSentences, colour).arg(count));
     }
 }

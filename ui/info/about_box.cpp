@@ -15,15 +15,9 @@
 
 namespace {
 
-// A horizontal line from x1 to x2 (twips) along y, the given number of pixels thick,
-// drawn downwards from y.
-QWidget *placeLine(QWidget *parent, const char *name, int x1, int x2, int y, int thickness,
-                   QRgb colour)
+QWidget *placeLine(QWidget *parent, const char *name, QRgb colour)
 {
-    auto *line = new QWidget(parent);
-    line->setObjectName(QLatin1String(name));
-    const int left = Twips::toPixels(x1);
-    line->setGeometry(left, Twips::toPixels(y), Twips::toPixels(x2) - left, thickness);
+    auto *line = placed(new QWidget(parent), AboutBox::ControlPlaces, name);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     //: Screen reader name of a line across the About box; not shown
     line->setAccessibleName(AboutBox::tr("Separator"));
@@ -55,44 +49,37 @@ QSize AboutBox::sizeHint() const
 // Controls are made from the bottom of the stacking order up.
 void AboutBox::buildControls()
 {
-    m_disclaimerLabel = placeLabel(
-            this, {"lblDisclaimer", Twips::rect(255, 2880, 3870, 825), QString(), font()});
+    m_disclaimerLabel = placeLabel(this, ControlPlaces, {"lblDisclaimer", QString(), font()});
     m_disclaimerLabel->setWordWrap(true);
     paintText(m_disclaimerLabel, Colours::Black);
-    m_versionLabel = placeLabel(
-            this, {"lblVersion", Twips::rect(1650, 780, 4095, 225), QString(), font()});
+    m_versionLabel = placeLabel(this, ControlPlaces, {"lblVersion", QString(), font()});
 
     // An etched separator: a grey pixel row over the top of a white two-pixel one.
-    placeLine(this, "Line1(0)", 240, 5657, 2760, 2, Colours::White);
-    placeLine(this, "Line1(1)", 225, 5657, 2760, 1, Colours::EtchShadow);
+    placeLine(this, "Line1(0)", Colours::White);
+    placeLine(this, "Line1(1)", Colours::EtchShadow);
 
-    m_titleLabel
-            = placeLabel(this, {"lblTitle", Twips::rect(1650, 240, 3135, 480), QString(), font()});
+    m_titleLabel = placeLabel(this, ControlPlaces, {"lblTitle", QString(), font()});
     paintText(m_titleLabel, Colours::Black);
-    m_descriptionLabel = placeLabel(
-            this, {"lblDescription", Twips::rect(1650, 1125, 2895, 1050), QString(), font()});
+    m_descriptionLabel = placeLabel(this, ControlPlaces, {"lblDescription", QString(), font()});
     m_descriptionLabel->setWordWrap(true);
     paintText(m_descriptionLabel, Colours::Black);
 
-    m_link = new LinkLabel(this);
-    m_link->setObjectName(QStringLiteral("lblLink"));
-    m_link->setGeometry(Twips::rect(1560, 2400, 3135, 255));
+    m_link = placed(new LinkLabel(this), ControlPlaces, "lblLink");
     connect(m_link, &LinkLabel::clicked, this,
             [this] { m_services.links.openLink(m_link->text()); });
 
     //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
-    m_systemInfoButton = placeButton(this, "cmdSysInfo", tr("&System Info..."),
-                                     Twips::rect(4260, 3315, 1452, 345), true);
+    m_systemInfoButton
+            = placeButton(this, ControlPlaces, "cmdSysInfo", tr("&System Info..."), true);
     //: Screen reader description of the "System Info" button; not shown. Alt and the button's access letter (the one after & in its caption)
     m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     //: Button of the About box, 98 x 23 px, 11 px: closes the box
-    m_okButton = placeButton(this, "cmdOK", tr("OK"), Twips::rect(4245, 2880, 1467, 345), true);
+    m_okButton = placeButton(this, ControlPlaces, "cmdOK", tr("OK"), true);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
 
     m_logo = new PictureBox(this);
-    m_logo->setObjectName(QStringLiteral("picIcon"));
     //: Screen reader name of the maker's logo in the About box; not shown. %1 the maker's name
     m_logo->setAccessibleName(tr("%1 logo").arg(Maker::Name));
     m_logo->setFocusPolicy(Qt::NoFocus);
@@ -100,8 +87,8 @@ void AboutBox::buildControls()
     m_logo->setPicture(QImage(QStringLiteral(":/info/logo.bmp")));
     // The box takes the picture's size inside its border.
     const int border = 2 * PictureBox::BorderWidth;
-    m_logo->setGeometry(
-            QRect(Twips::point(120, 240), m_logo->picture().size() + QSize(border, border)));
+    m_logo->resize(m_logo->picture().size() + QSize(border, border));
+    placed(m_logo, ControlPlaces, "picIcon");
 }
 
 void AboutBox::load()

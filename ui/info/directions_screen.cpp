@@ -8,6 +8,8 @@
 #include "fonts.h"
 #include "twips.h"
 
+namespace { } // namespace
+
 DirectionsScreen::DirectionsScreen(QWidget *parent)
     : ChildWindow(parent)
     //: Menu item of the directions window: closes it; the menu bar gives it room
@@ -20,11 +22,9 @@ DirectionsScreen::DirectionsScreen(QWidget *parent)
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
     //: Heading label of the directions, 193 x 41 px, 18 px bold, one line
-    placeLabel(this,
-               {"Label10", Twips::rect(3960, 480, 2895, 615), tr("Game Directions"),
-                Fonts::msSansSerif(13.5, Fonts::Bold)});
-    m_directionsText
-            = placeLabel(this, {"Label1", Twips::rect(2040, 1440, 8415, 4575), QString(), font()});
+    placeLabel(this, ControlPlaces,
+               {"Label10", tr("Game Directions"), Fonts::msSansSerif(13.5, Fonts::Bold)});
+    m_directionsText = placeLabel(this, ControlPlaces, {"Label1", QString(), font()});
     m_directionsText->setWordWrap(true);
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));

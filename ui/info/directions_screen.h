@@ -4,6 +4,7 @@
 #pragma once
 
 #include "child_window.h"
+#include "place_table.h"
 
 class QLabel;
 
@@ -13,6 +14,12 @@ class DirectionsScreen : public ChildWindow
     Q_OBJECT
 
 public:
+    // Where its controls stand.
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Label10", 3960, 480, 2895, 615},
+            {"Label1", 2040, 1440, 8415, 4575},
+    };
+
     explicit DirectionsScreen(QWidget *parent = nullptr);
 
     void load() override;

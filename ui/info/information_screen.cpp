@@ -11,6 +11,8 @@
 #include "maker.h"
 #include "twips.h"
 
+namespace { } // namespace
+
 InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     : ChildWindow(parent)
     , m_links(links)
@@ -25,29 +27,22 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
     const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic);
-    placeLabel(this,
-               {"Label1", Twips::rect(720, 360, 7455, 255),
-                //: Label, 497 x 17 px, 16 px bold, one line
+    placeLabel(this, ControlPlaces,
+               {"Label1", //: Label, 497 x 17 px, 16 px bold, one line
                 tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
     //: Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below
-    placeLabel(this,
-               {"Label3", Twips::rect(720, 1200, 4215, 375),
-                tr("2. Other software is available at:  "), font()});
+    placeLabel(this, ControlPlaces, {"Label3", tr("2. Other software is available at:  "), font()});
     //: Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name
-    placeLabel(this,
-               {"Label4", Twips::rect(720, 1800, 8055, 375),
-                tr("3. This program was designed by %1").arg(Maker::Name), font()});
+    placeLabel(this, ControlPlaces,
+               {"Label4", tr("3. This program was designed by %1").arg(Maker::Name), font()});
     //: Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below
-    placeLabel(this,
-               {"Label5", Twips::rect(720, 2400, 5415, 255), tr("4. Direct all questions to:"),
-                font()});
-    placeLabel(this, {"Label6", Twips::rect(3360, 3480, 4215, 255), Maker::Name, contact});
-    placeLabel(this, {"Label7", Twips::rect(3360, 3840, 3015, 495), Maker::Street, contact});
-    placeLabel(this, {"Label8", Twips::rect(3360, 4200, 1575, 375), Maker::CityLine, contact});
-    placeLabel(this, {"Label9", Twips::rect(3360, 4560, 1935, 375), Maker::Telephone, contact});
+    placeLabel(this, ControlPlaces, {"Label5", tr("4. Direct all questions to:"), font()});
+    placeLabel(this, ControlPlaces, {"Label6", Maker::Name, contact});
+    placeLabel(this, ControlPlaces, {"Label7", Maker::Street, contact});
+    placeLabel(this, ControlPlaces, {"Label8", Maker::CityLine, contact});
+    placeLabel(this, ControlPlaces, {"Label9", Maker::Telephone, contact});
 
-    m_link->setObjectName(QStringLiteral("lblLink"));
-    m_link->setGeometry(Twips::rect(4920, 1200, 4575, 375));
+    placed(m_link, ControlPlaces, "lblLink");
     connect(m_link, &LinkLabel::clicked, this, [this] { m_links.openLink(m_link->text()); });
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));

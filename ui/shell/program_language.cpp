@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -66,6 +68,11 @@ QString chooseLanguage(const QStringList &asked,
     return {};
 }
 
+Qt::LayoutDirection layoutDirectionOf(const QString &language)
+{
+    return language.isEmpty() ? Qt::LeftToRight : QLocale(language).textDirection();
+}
+
 ProgramLanguage::ProgramLanguage()
 {
     const QStringList asked
@@ -76,6 +83,8 @@ ProgramLanguage::ProgramLanguage()
     if (m_name.isEmpty() || !m_ourTexts.load(ourCatalogue(m_name)))
         return;
     QCoreApplication::installTranslator(&m_ourTexts);
+    if (layoutDirectionOf(m_name) == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     m_qtTextsLoaded = m_qtTexts.load(QStringLiteral("qtbase_") + m_name, qtFolder);
     if (m_qtTextsLoaded)

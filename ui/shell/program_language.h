@@ -21,9 +21,13 @@ QStringList languagesAskedFor(const std::function<QString(const char *)> &variab
 QString chooseLanguage(const QStringList &asked,
                        const std::function<bool(const QString &)> &hasCatalogue);
 
+// How the windows of a language lay out: right to left for one written so ("ar", "he").
+Qt::LayoutDirection layoutDirectionOf(const QString &language);
+
 // The program's texts in the user's language, installed for the whole run. Qt's own texts
 // (message-box buttons, a text box's menu) are translated only into the language our
-// catalogue was loaded for, so that no window mixes two languages.
+// catalogue was loaded for, so that no window mixes two languages. A language written
+// right to left lays the windows out so, whether or not its catalogue says it.
 class ProgramLanguage
 {
 public:

@@ -81,15 +81,15 @@ public:
 
 } // namespace
 
-void setUpAppearance()
+void setUpAppearance(const QString &language)
 {
-    Fonts::installSubstitutions();
     // "Windows" draws frames, buttons and option buttons plainly and keeps the given
     // background colours exact, where Fusion tints group boxes.
     auto *style = new GameStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    QApplication::setFont(Fonts::msSansSerif(8.25));
+    // The program's default font among them.
+    Fonts::installFor(language);
     FocusMarks::install();
 }
 

@@ -3,12 +3,15 @@
 
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 // The look every window is laid out for: a fixed style, palette and font, independent of
 // the desktop's theme (whose fonts would not fit the layout's boxes), with focus marks
-// that wait for the keyboard.
-void setUpAppearance();
+// that wait for the keyboard. The fonts are those of the language the texts are in
+// ("ja", "zh_CN"...; empty for English).
+void setUpAppearance(const QString &language = {});
 
 // Focus marks as Windows shows them: hidden in a window until the user first presses a
 // key there, then drawn on whatever holds the focus, for the rest of the window's life.

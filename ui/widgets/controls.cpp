@@ -8,6 +8,8 @@
 #include "modal_guard.h"
 #include "option_button.h"
 
+#include <QStyle>
+
 void paintBackground(QWidget *widget, QRgb colour)
 {
     QPalette palette = widget->palette();
@@ -25,34 +27,30 @@ void paintText(QWidget *widget, QRgb colour)
     widget->setPalette(palette);
 }
 
-QLabel *placeLabel(QWidget *parent, const LabelLayout &layout)
+QLabel *placeLabel(QWidget *parent, PlaceTable places, const LabelLayout &layout)
 {
-    auto *label = new QLabel(layout.text, parent);
-    label->setObjectName(QLatin1String(layout.name));
+    auto *label = placed(new QLabel(layout.text, parent), places, layout.name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(layout.place);
     label->setFont(layout.font);
-    label->setAlignment(layout.alignment);
+    // Mirrored as the window is, whatever the text's own direction: a text of the start
+    // side stands at the right right to left, an English name in an Arabic window too.
+    label->setAlignment(QStyle::visualAlignment(label->layoutDirection(), layout.alignment)
+                        | Qt::AlignAbsolute);
     paintText(label, Colours::WindowText);
     return label;
 }
 
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place,
+QPushButton *placeButton(QWidget *parent, PlaceTable places, const char *name, const QString &text,
                          bool autoDefault)
 {
     ModalGuard::install();
-    auto *button = new CommandButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
+    auto *button = placed(new CommandButton(text, parent), places, name);
     button->setAutoDefault(autoDefault);
     return button;
 }
 
-OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place)
+OptionButton *placeOption(QWidget *parent, PlaceTable places, const char *name, const QString &text)
 {
     ModalGuard::install();
-    auto *option = new OptionButton(text, parent);
-    option->setObjectName(QLatin1String(name));
-    option->setGeometry(place);
-    return option;
+    return placed(new OptionButton(text, parent), places, name);
 }

@@ -3,30 +3,39 @@
 
 #pragma once
 
+#include "place_table.h"
+
 #include <QAccessible>
 #include <QLabel>
 
 class OptionButton;
 class QPushButton;
 
-// A fixed label as the layout gives it: its place, text, font and alignment. Without a
-// background of its own it shows its container's.
+// A fixed label as the layout gives it: its text, font and alignment; its place is its row
+// of the window's place table. Without a background of its own it shows its container's.
 struct LabelLayout
 {
     const char *name;
-    QRect place;
     QString text;
     QFont font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-QLabel *placeLabel(QWidget *parent, const LabelLayout &layout);
+QLabel *placeLabel(QWidget *parent, PlaceTable places, const LabelLayout &layout);
 
 // A button at its place, pressed by Enter or Space while it holds the focus. An "auto
 // default" one is drawn as a dialog's button, with room for the default button's frame.
-QPushButton *placeButton(QWidget *parent, const char *name, const QString &text, QRect place,
+QPushButton *placeButton(QWidget *parent, PlaceTable places, const char *name, const QString &text,
                          bool autoDefault = false);
-OptionButton *placeOption(QWidget *parent, const char *name, const QString &text, QRect place);
+OptionButton *placeOption(QWidget *parent, PlaceTable places, const char *name, const QString &text);
+// Any other control, named and put at its row of the table.
+template<typename Control>
+Control *placed(Control *control, PlaceTable places, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    Places::place(control, places);
+    return control;
+}
 
 // Gives a widget an exact background colour of its own.
 void paintBackground(QWidget *widget, QRgb colour);

@@ -2,36 +2,119 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "fonts.h"
+#include "system_fonts.h"
 
+#include <QGuiApplication>
 #include <QtMath>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-QFont make(const QString &family, double points, int style)
+// The face of each script whose letters the layout's fonts lack. It draws those letters
+// alone: names, numbers and Latin letters keep the layout's font and its metrics. Each face
+// was chosen for its vertical metrics as much as for its letters: the boxes were sized for
+// MS Sans Serif, whose line is about one em high, a line takes the height of the tallest
+// face in it, and a face with a taller line (Noto Sans CJK's is 1.45 em) cuts the foot off
+// one-line labels. All are legible at 11 pixels.
+struct ScriptFaces
 {
-    QFont font(family);
+    const char *language;
+    // Linux: the family as fontconfig names it, and the Debian package that has it.
+    const char *linuxSans;
+    const char *linuxSerif;
+    const char *debianPackage;
+    // Windows: faces that Windows 10 and 11 install with the language's support.
+    const char *windowsSans;
+    const char *windowsSerif;
+};
+
+constexpr ScriptFaces Table[] = {
+        // IPA P Gothic: proportional kana, with the metrics of a one-em line.
+        {"ja", "IPAPGothic", "IPAPGothic", "fonts-ipafont-gothic", "Meiryo UI", "MS PMincho"},
+        {"zh_CN", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei", "fonts-wqy-microhei",
+         "Microsoft YaHei UI", "SimSun"},
+        // Nanum Barun Gothic has a real bold, which the information screens use.
+        {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang"},
+        // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
+        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
+        // clear letters at 11. Arabic still reaches further below the line than Latin: a
+        // one-line label sized for MS Sans Serif holds only words without deep tails or
+        // dots below. The serif draws the version and the maker's name, which a Naskh
+        // face's taller line would cut.
+        {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman"},
+        // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
+        // Ruehl CLM is the classic Hebrew book face, with an oblique.
+        {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman"},
+};
+
+const ScriptFaces *rowFor(const QString &language)
+{
+    // "zh_CN" is looked up whole; "ja_JP" as "ja".
+    for (const QString &name : {language, language.section(u'_', 0, 0)}) {
+        const auto row = std::find_if(std::begin(Table), std::end(Table), [&](const auto &faces) {
+            return name == QLatin1String(faces.language);
+        });
+        if (row != std::end(Table))
+            return row;
+    }
+    return nullptr;
+}
+
+Fonts::Faces facesIn = {};
+
+QFont make(const QStringList &families, double points, int style)
+{
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(qRound(points * 96 / 72));
     font.setBold(style & Fonts::Bold);
     font.setItalic(style & Fonts::Italic);
     font.setUnderline(style & Fonts::Underline);
+    SystemFonts::adjust(font);
     return font;
+}
+
+// The layout's font, as substituted, draws every letter it has, so that names and numbers
+// keep the English metrics; the script's face draws the rest.
+QStringList familiesOf(const QString &layoutFont, const QString &scriptFace)
+{
+    QStringList families = QStringList{layoutFont} + QFont::substitutes(layoutFont);
+    if (!scriptFace.isEmpty())
+        families << scriptFace;
+    return families;
 }
 
 } // namespace
 
 QFont Fonts::msSansSerif(double points, int style)
 {
-    return make(QStringLiteral("MS Sans Serif"), points, style);
+    return make(familiesOf(SystemFonts::sansFamily(), facesIn.sans), points, style);
 }
 
 QFont Fonts::timesNewRoman(double points, int style)
 {
-    return make(QStringLiteral("Times New Roman"), points, style);
+    return make(familiesOf(SystemFonts::serifFamily(), facesIn.serif), points, style);
 }
 
-void Fonts::installSubstitutions()
+Fonts::Faces Fonts::facesFor(const QString &language)
 {
-    // Without these, both fall back to DejaVu, which is too wide for the layout's boxes.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    const ScriptFaces *row = language.isEmpty() ? nullptr : rowFor(language);
+    if (!row)
+        return {};
+#ifdef Q_OS_WIN
+    return {QString::fromLatin1(row->windowsSans), QString::fromLatin1(row->windowsSerif), {}};
+#else
+    return {QString::fromLatin1(row->linuxSans), QString::fromLatin1(row->linuxSerif),
+            QString::fromLatin1(row->debianPackage)};
+#endif
+}
+
+void Fonts::installFor(const QString &language)
+{
+    SystemFonts::installSubstitutions();
+    facesIn = facesFor(language);
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setFont(msSansSerif(8.25));
 }

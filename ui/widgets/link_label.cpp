@@ -6,9 +6,8 @@
 #include "click_tracker.h"
 #include "colours.h"
 #include "controls.h"
-#include "modal_guard.h"
+#include "guarded_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -16,11 +15,11 @@
 namespace {
 
 // A link named by its address, which a screen reader can follow.
-class LinkLabelAccessible final : public QAccessibleWidget
+class LinkLabelAccessible final : public GuardedAccessible
 {
 public:
     explicit LinkLabelAccessible(LinkLabel *link)
-        : QAccessibleWidget(link, QAccessible::Link)
+        : GuardedAccessible(link, QAccessible::Link)
     { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
@@ -37,20 +36,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (ModalGuard::blocks(widget()))
-            return;
-        if (name == pressAction())
-            Q_EMIT static_cast<LinkLabel *>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(name);
-    }
+private:
+    QString ownAction() const override { return pressAction(); }
+    void act() override { Q_EMIT static_cast<LinkLabel *>(widget())->clicked(); }
 };
 
 } // namespace

@@ -5,20 +5,20 @@
 
 #include "command_button.h"
 #include "controls.h"
+#include "guarded_accessible.h"
 #include "option_button.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 
 namespace {
 
 // A button or option as Qt's own accessible face shows it, but pressed only when no modal
 // box is open above its window.
-class GuardedButtonAccessible final : public QAccessibleWidget
+class GuardedButtonAccessible final : public GuardedAccessible
 {
 public:
     GuardedButtonAccessible(QAbstractButton *button, QAccessible::Role role)
-        : QAccessibleWidget(button, role)
+        : GuardedAccessible(button, role)
     { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
@@ -61,25 +61,16 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << (role() == QAccessible::RadioButton ? toggleAction() : pressAction());
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (ModalGuard::blocks(widget()))
-            return;
-        if (name == pressAction() || name == toggleAction())
-            button()->click();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
 private:
+    QString ownAction() const override
+    {
+        if (!widget()->isEnabled())
+            return {};
+        return role() == QAccessible::RadioButton ? toggleAction() : pressAction();
+    }
+
+    void act() override { button()->click(); }
+
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 

@@ -7,20 +7,19 @@
 #include "click_tracker.h"
 #include "colours.h"
 #include "controls.h"
-#include "modal_guard.h"
+#include "guarded_accessible.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace {
 
 // What a screen reader finds: a button that places a stone, or a picture.
-class PictureBoxAccessible final : public QAccessibleWidget
+class PictureBoxAccessible final : public GuardedAccessible
 {
 public:
     explicit PictureBoxAccessible(PictureBox *box)
-        : QAccessibleWidget(box)
+        : GuardedAccessible(box)
     { }
 
     static QAccessibleInterface *make(const QString &className, QObject *object)
@@ -35,26 +34,11 @@ public:
         return box()->isPressable() ? QAccessible::Button : QAccessible::Graphic;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        // The first action is the one a screen reader calls the default.
-        if (box()->isPressable())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (ModalGuard::blocks(widget()))
-            return;
-        if (name == pressAction() && box()->isPressable())
-            box()->press();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-
 private:
+    QString ownAction() const override { return box()->isPressable() ? pressAction() : QString(); }
+
+    void act() override { box()->press(); }
+
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
 

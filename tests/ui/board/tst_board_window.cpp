@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "appearance.h"
+#include "board_grid.h"
 #include "board_window.h"
 #include "colours.h"
 #include "picture_box.h"
@@ -22,10 +23,15 @@ class BoardWindowTest : public QObject
 
 private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
     void twipsConvertByEdges_data();
     void twipsConvertByEdges();
     void controlsSitAtTheirPlaces_data();
     void controlsSitAtTheirPlaces();
+    void spacesSitInTheirCells();
+    void rightToLeftTheBoardMovesAsOnePicture();
+    void eachAddStandsUnderItsCounter_data();
+    void eachAddStandsUnderItsCounter();
     void controlsShowTheirTexts_data();
     void controlsShowTheirTexts();
     void colours_data();
@@ -69,41 +75,84 @@ void BoardWindowTest::twipsConvertByEdges()
     QCOMPARE(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()), pixels);
 }
 
-// Places within the control's own frame, as the layout gives them.
+// Every control at its row of the board's table; the spaces where the grid puts their cells.
 void BoardWindowTest::controlsSitAtTheirPlaces_data()
 {
-    addPlaceColumns();
-    placeRow("Frame1", 2520, 1200, 1095, 1575);
-    placeRow("Option3", 240, 1200, 1095, 255);
-    placeRow("Option2", 240, 720, 1215, 375);
-    placeRow("Option1", 240, 360, 1095, 195);
-    placeRow("Command8", 9240, 2160, 1455, 495);
-    placeRow("Command7", 10680, 1560, 615, 375);
-    placeRow("Command4", 8280, 1560, 615, 375);
-    placeRow("Picture2", 1080, 2760, 495, 495);
-    placeRow("Command2", 600, 1200, 1335, 735);
-    placeRow("Command1", 5520, 600, 1095, 615);
-    placeRow("Picture1(0)", 3360 + 4 * 480, 1800 + 7 * 480, 495, 495);
-    placeRow("Picture1(11)", 3360 + 6 * 480, 1800 + 10 * 480, 495, 495);
-    // Neighbours overlap by a pixel, so their borders coincide.
-    placeRow("Picture1(12)", 3360 + 4 * 480, 1800, 495, 495);
-    placeRow("Picture1(13)", 3360 + 5 * 480, 1800, 495, 495);
-    placeRow("Picture1(33)", 3360, 1800 + 4 * 480, 495, 495);
-    placeRow("Picture1(36)", 3360 + 10 * 480, 1800 + 4 * 480, 495, 495);
-    placeRow("Picture1(71)", 3360 + 7 * 480, 1800 + 9 * 480, 495, 495);
-    placeRow("Frame2", 8160, 360, 3495, 2535);
-    placeRow("Label6", 2520, 720, 615, 495);
-    placeRow("Label3", 240, 720, 495, 495);
-    placeRow("Label2", 240, 240, 3015, 375);
-    placeRow("Frame3", 600, 2400, 1455, 1335);
-    placeRow("Label8", 4920, 4200, 2175, 375);
-    placeRow("Label1", 720, 360, 2655, 375);
+    addPlaceRows(BoardWindow::ControlPlaces);
 }
 
 void BoardWindowTest::controlsSitAtTheirPlaces()
 {
     BoardFixture fixture;
-    verifyPlace(&fixture.board);
+    verifyPlace(&fixture.board, BoardWindow::ControlPlaces);
+}
+
+void BoardWindowTest::spacesSitInTheirCells()
+{
+    BoardFixture fixture;
+    for (int index = 0; index < SpaceCount; ++index)
+        QCOMPARE(fixture.space(index)->geometry(), BoardGrid::placeOf(cellOf(index)));
+    // Neighbours overlap by a pixel, so their borders coincide.
+    QCOMPARE(fixture.space(13)->x(), fixture.space(12)->geometry().right());
+}
+
+// Mirrored, the spaces and the outline keep their pattern: the picture they make moves to
+// the other side as a whole.
+void BoardWindowTest::rightToLeftTheBoardMovesAsOnePicture()
+{
+    BoardFixture fixture;
+    const QRect outline = fixture.at("Line1")->geometry();
+    const QImage drawn = fixture.at("Line1")->grab().toImage();
+    const QImage stone = fixture.at("Picture2")->grab().toImage();
+    std::array<QPoint, SpaceCount> inOutline;
+    for (int index = 0; index < SpaceCount; ++index)
+        inOutline[index] = fixture.space(index)->pos() - outline.topLeft();
+
+    // The window turns with the application.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(fixture.board.layoutDirection(), Qt::RightToLeft);
+    const int width = fixture.board.width();
+    const QRect mirrored = fixture.at("Line1")->geometry();
+    QCOMPARE(mirrored,
+             QRect(width - outline.x() - outline.width(), outline.y(), outline.width(),
+                   outline.height()));
+    for (int index = 0; index < SpaceCount; ++index)
+        QCOMPARE(fixture.space(index)->pos() - mirrored.topLeft(), inOutline[index]);
+    // What the outline and the stone draw is not mirrored either.
+    QCOMPARE(fixture.at("Line1")->grab().toImage(), drawn);
+    QCOMPARE(fixture.at("Picture2")->grab().toImage(), stone);
+}
+
+void BoardWindowTest::eachAddStandsUnderItsCounter_data()
+{
+    addDirectionRows();
+}
+
+// The score pad is mirrored as controls: right to left, red's column is the rightmost, and
+// each "Add" stays under its own counter.
+void BoardWindowTest::eachAddStandsUnderItsCounter()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QGuiApplication::setLayoutDirection(direction);
+    BoardFixture fixture;
+    const auto onBoard = [&](const char *name) {
+        QWidget *control = fixture.at(name);
+        return QRect(control->mapTo(&fixture.board, QPoint(0, 0)), control->size());
+    };
+    const std::array<std::pair<const char *, const char *>, 4> columns{{{"Command4", "Label3"},
+                                                                        {"Command5", "Label4"},
+                                                                        {"Command6", "Label5"},
+                                                                        {"Command7", "Label6"}}};
+    int previous = direction == Qt::RightToLeft ? INT_MAX : INT_MIN;
+    for (const auto &[add, counter] : columns) {
+        const QRect button = onBoard(add);
+        const QRect digits = onBoard(counter);
+        QVERIFY2(digits.left() <= button.center().x() && button.center().x() <= digits.right(), add);
+        QVERIFY(button.top() <= digits.bottom() + 1);
+        // Red to blue in the direction the window reads.
+        QVERIFY(direction == Qt::RightToLeft ? button.x() < previous : button.x() > previous);
+        previous = button.x();
+    }
 }
 
 void BoardWindowTest::controlsShowTheirTexts_data()
@@ -164,16 +213,23 @@ void BoardWindowTest::colours_data()
             << QPoint(5400, 5000) << QColor(Colours::BoardBackground);
     QTest::newRow("space 12") << QPoint(3360 + 4 * 480 + 240, 1800 + 240) << black;
     QTest::newRow("space 38") << QPoint(3360 + 10 * 480 + 240, 1800 + 6 * 480 + 240) << black;
-    QTest::newRow("players frame")
-            << QPoint(2520 + 900, 1200 + 1500) << QColor(Colours::PlayersFrame);
-    QTest::newRow("option 3") << QPoint(2520 + 240 + 700, 1200 + 720 + 200)
+    const auto in = [](std::initializer_list<const char *> controls, int x, int y) {
+        QPoint point(x, y);
+        for (const char *control : controls) {
+            const ControlPlace &row = Places::of(BoardWindow::ControlPlaces, control);
+            point += QPoint(row.x, row.y);
+        }
+        return point;
+    };
+    QTest::newRow("players frame") << in({"Frame1"}, 900, 1500) << QColor(Colours::PlayersFrame);
+    QTest::newRow("option 3") << in({"Frame1", "Option2"}, 700, 200)
                               << QColor(Colours::PlayersFrame);
-    QTest::newRow("score frame") << QPoint(8160 + 3300, 360 + 2400) << QColor(Colours::ScoreFrame);
+    QTest::newRow("score frame") << in({"Frame2"}, 3300, 2400) << QColor(Colours::ScoreFrame);
     QTest::newRow("beside a counter's digit")
-            << QPoint(8160 + 240 + 60, 360 + 720 + 400) << QColor(Colours::ScoreFrame);
-    QTest::newRow("stone frame") << QPoint(600 + 150, 2400 + 1200) << QColor(Colours::StoneFrame);
+            << in({"Frame2", "Label3"}, 60, 400) << QColor(Colours::ScoreFrame);
+    QTest::newRow("stone frame") << in({"Frame3"}, 150, 1200) << QColor(Colours::StoneFrame);
     QTest::newRow("the red stone's middle")
-            << QPoint(1080 + 30 + 14 * 15, 2760 + 30 + 15 * 15) << QColor(255, 0, 0);
+            << in({"Picture2"}, 30 + 14 * 15, 30 + 15 * 15) << QColor(255, 0, 0);
 }
 
 void BoardWindowTest::colours()

@@ -69,22 +69,24 @@ void TestAgreementWindow::showAndActivate()
 // Whether each text fits its box is tst_texts' table.
 void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem_data()
 {
-    addPlaceColumns();
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("bold");
 
     const QString forty(40, u' ');
-    placeRow("Label1", 2400, 240, 3855, 495) << "Software License Agreement" << 12.0 << true;
-    placeRow("Label2", -1200, 720, 11895, 375)
-            << forty + "You must read the License Agreement in order to continue." << 9.75 << true;
-    placeRow("Text1", 1320, 1440, 7095, 4695) << "" << 8.25 << false;
-    placeRow("Option1", 3480, 6360, 2655, 255)
-            << "I accept terms of the  License." << 8.25 << false;
-    placeRow("Option2", 3480, 6720, 3255, 255)
-            << "I do not accept terms of the  License." << 8.25 << false;
-    placeRow("Command1", 2640, 7200, 1815, 615) << "Next >" << 8.25 << false;
-    placeRow("Command2", 4920, 7200, 1575, 615) << "Cancel" << 8.25 << false;
+    QTest::newRow("Label1") << QStringLiteral("Label1") << "Software License Agreement" << 12.0
+                            << true;
+    QTest::newRow("Label2") << QStringLiteral("Label2")
+                            << forty + "You must read the License Agreement in order to continue."
+                            << 9.75 << true;
+    QTest::newRow("Text1") << QStringLiteral("Text1") << "" << 8.25 << false;
+    QTest::newRow("Option1") << QStringLiteral("Option1") << "I accept terms of the  License."
+                             << 8.25 << false;
+    QTest::newRow("Option2") << QStringLiteral("Option2")
+                             << "I do not accept terms of the  License." << 8.25 << false;
+    QTest::newRow("Command1") << QStringLiteral("Command1") << "Next >" << 8.25 << false;
+    QTest::newRow("Command2") << QStringLiteral("Command2") << "Cancel" << 8.25 << false;
 }
 
 void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem()
@@ -94,7 +96,7 @@ void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem()
     QFETCH(double, points);
     QFETCH(bool, bold);
 
-    verifyPlace(m_screen);
+    verifyPlace(m_screen, AgreementWindow::ControlPlaces);
     QWidget *widget = this->control(control);
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));

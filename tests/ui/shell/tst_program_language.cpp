@@ -23,6 +23,8 @@ private Q_SLOTS:
     void theDesktopsSettingsPickTheLanguage();
     void qtsOwnTextsFollowOnlyOurLanguage_data();
     void qtsOwnTextsFollowOnlyOurLanguage();
+    void languagesWrittenRightToLeftMirrorTheWindows_data();
+    void languagesWrittenRightToLeftMirrorTheWindows();
 };
 
 // Catalogues of ours in this table: German, French and Brazilian Portuguese.
@@ -82,9 +84,18 @@ void TestProgramLanguage::qtsOwnTextsFollowOnlyOurLanguage_data()
     QTest::newRow("French") << "fr_FR.UTF-8"
                             << "fr"
                             << "Annuler";
-    QTest::newRow("Japanese, not shipped") << "ja_JP.UTF-8"
-                                           << ""
-                                           << "Cancel";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ja"
+                              << "キャンセル";
+    QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8"
+                                        << "zh_CN"
+                                        << "取消";
+    QTest::newRow("Korean") << "ko_KR.UTF-8"
+                            << "ko"
+                            << "취소";
+    QTest::newRow("Ukrainian, not shipped") << "uk_UA.UTF-8"
+                                            << ""
+                                            << "Cancel";
     QTest::newRow("broken") << "%%%"
                             << ""
                             << "Cancel";
@@ -97,13 +108,32 @@ void TestProgramLanguage::qtsOwnTextsFollowOnlyOurLanguage()
     QFETCH(QString, cancel);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!QFileInfo::exists(qtFolder + "/qtbase_de.qm")
-        || !QFileInfo::exists(qtFolder + "/qtbase_ja.qm"))
+        || !QFileInfo::exists(qtFolder + "/qtbase_uk.qm"))
         QSKIP("Qt's own catalogues (qt6-translations-l10n) are not installed");
     qputenv("LANG", lang.toUtf8());
     const ProgramLanguage language;
     QCOMPARE(language.name(), chosen);
     QCOMPARE(language.qtTextsLoaded(), !chosen.isEmpty());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+}
+
+void TestProgramLanguage::languagesWrittenRightToLeftMirrorTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+    QTest::newRow("Hebrew") << "he" << Qt::RightToLeft;
+    QTest::newRow("German") << "de" << Qt::LeftToRight;
+    QTest::newRow("Japanese") << "ja" << Qt::LeftToRight;
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << Qt::LeftToRight;
+    QTest::newRow("English, the program's own") << "" << Qt::LeftToRight;
+}
+
+void TestProgramLanguage::languagesWrittenRightToLeftMirrorTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QCOMPARE(layoutDirectionOf(language), direction);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLanguage)

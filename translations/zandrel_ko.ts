@@ -1,0 +1,838 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="ko">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Separator</source>
+        <extracomment>Screen reader name of a line across the About box; not shown</extracomment>
+        <translation>구분선</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <extracomment>Button of the About box, 97 x 23 px, 11 px: starts the system information tool; &amp; marks the access letter (the text may use 89 px)</extracomment>
+        <translation>시스템 정보(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Button of the About box, 98 x 23 px, 11 px: closes the box</extracomment>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>%1 logo</source>
+        <extracomment>Screen reader name of the maker&apos;s logo in the About box; not shown. %1 the maker&apos;s name</extracomment>
+        <translation>%1 로고</translation>
+    </message>
+    <message>
+        <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
+        <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
+        <translation>%1은(는) 프리웨어입니다. 무료로 복사해 다른 사람에게 줄 수 있지만, 판매할 수는 없습니다.</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Title of the About box, %1 the program name; no fixed width</extracomment>
+        <translation>%1 정보</translation>
+    </message>
+    <message>
+        <source>Shortcut: Alt+S</source>
+        <extracomment>Screen reader description of the &quot;System Info&quot; button; not shown. Alt and the button&apos;s access letter (the one after &amp; in its caption)</extracomment>
+        <translation>바로 가기 키: Alt+S</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <extracomment>Message box text, wraps, no fixed width</extracomment>
+        <translation>지금은 시스템 정보를 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementFiles</name>
+    <message>
+        <source>it has more than %1 lines, the most an agreement text may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number</extracomment>
+        <translation>사용권 계약서에 허용되는 최대 줄 수인 %1줄을 넘습니다</translation>
+    </message>
+    <message>
+        <source>a character in it is made of more than %1 parts (a letter with its marks and joiners), the most one character may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
+        <translation>한 글자에 허용되는 최대치인 %1개를 넘는 부분(글자와 거기에 붙는 기호 및 결합 문자)으로 이루어진 글자가 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>AgreementWindow</name>
+    <message>
+        <source>License</source>
+        <extracomment>Title of the licence window; no fixed width</extracomment>
+        <translation>사용권</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <extracomment>Heading label of the licence window, 257 x 33 px, 16 px bold, one line</extracomment>
+        <translation>소프트웨어 사용권 계약</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <extracomment>Band across the licence window, 13 px bold, one line: 548 px of it show after the blanks</extracomment>
+        <translation>계속하려면 사용권 계약서를 읽어야 합니다.</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <extracomment>Screen reader name of the licence text box; not shown</extracomment>
+        <translation>사용권 계약서</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <extracomment>Option, 177 x 17 px, 11 px: the text may use 164 px</extracomment>
+        <translation>사용권 계약에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
+        <translation>아니요, 사용권 계약에 동의하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <extracomment>Button, 121 x 41 px, 11 px: goes on with the answer chosen</extracomment>
+        <translation>다음 &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Button, 105 x 41 px, 11 px: ends the program without an answer</extracomment>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Announcements</source>
+        <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>BoardOutline</name>
+    <message>
+        <source>Board outline</source>
+        <extracomment>Screen reader name of the octagon drawn round the board; not shown</extracomment>
+        <translation>게임판 윤곽</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWindow</name>
+    <message>
+        <source>Directions</source>
+        <extracomment>Menu item of the board window; the menu bar gives it room</extracomment>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item of the board window: closes the board; the menu bar gives it room</extracomment>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Playing Board</source>
+        <extracomment>Title of the board window; no fixed width</extracomment>
+        <translation>게임판</translation>
+    </message>
+    <message>
+        <source>Zandrel</source>
+        <extracomment>Name of the game on the board: label, 145 x 25 px, 18 px bold</extracomment>
+        <translation>Zandrel</translation>
+    </message>
+    <message>
+        <source>Stone Color</source>
+        <extracomment>Frame caption over the current stone: 97 px wide frame, 11 px; the text may use 81 px</extracomment>
+        <translation>돌 색깔</translation>
+    </message>
+    <message>
+        <source>Score </source>
+        <extracomment>Frame caption of the score pad: 233 px wide frame, 11 px</extracomment>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <source>Red        Green          Yellow        Blue</source>
+        <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
+        <translation>   빨강            초록            노랑         파랑</translation>
+    </message>
+    <message>
+        <source>Start Game</source>
+        <extracomment>Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)</extracomment>
+        <translation>게임 시작</translation>
+    </message>
+    <message>
+        <source>Get a Stone</source>
+        <extracomment>Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)</extracomment>
+        <translation>돌 뽑기</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <extracomment>Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)</extracomment>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Reset Scores</source>
+        <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
+        <translation>점수 초기화</translation>
+    </message>
+    <message>
+        <source>No. Players</source>
+        <extracomment>Frame caption over the options 2, 3, 4: 73 px wide frame, 11 px; the text may use 57 px</extracomment>
+        <translation>인원 수</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <extracomment>Option: two players, 11 px; keep the digit</extracomment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <extracomment>Option: three players, 11 px; keep the digit</extracomment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <extracomment>Option: four players, 11 px; keep the digit</extracomment>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>Spoken after a click on a board space that stays empty; not shown</extracomment>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Shortcut: Ctrl+G</source>
+        <extracomment>Screen reader description of the &quot;Get a Stone&quot; button; not shown. Ctrl+G is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>바로 가기 키: Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Player:   RED</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation>플레이어:   빨강</translation>
+    </message>
+    <message>
+        <source>Player:   GREEN</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation>플레이어:   초록</translation>
+    </message>
+    <message>
+        <source>Player:   YELLOW</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation>플레이어:   노랑</translation>
+    </message>
+    <message>
+        <source>Player:   BLUE</source>
+        <extracomment>Caption over the board, whose turn it is: label, 177 x 25 px, 18 px bold; the blanks place the colour</extracomment>
+        <translation>플레이어:   파랑</translation>
+    </message>
+    <message>
+        <source>red stone</source>
+        <extracomment>Spoken after a red stone is placed on a board space; not shown</extracomment>
+        <translation>빨간 돌</translation>
+    </message>
+    <message>
+        <source>green stone</source>
+        <extracomment>Spoken after a green stone is placed on a board space; not shown</extracomment>
+        <translation>초록 돌</translation>
+    </message>
+    <message>
+        <source>yellow stone</source>
+        <extracomment>Spoken after a yellow stone is placed on a board space; not shown</extracomment>
+        <translation>노란 돌</translation>
+    </message>
+    <message>
+        <source>blue stone</source>
+        <extracomment>Spoken after a blue stone is placed on a board space; not shown</extracomment>
+        <translation>파란 돌</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, empty</source>
+        <extracomment>Screen reader name of an empty board space; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>%1행 %2열, 비어 있음</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, red stone</source>
+        <extracomment>Screen reader name of a board space holding a red stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>%1행 %2열, 빨간 돌</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, green stone</source>
+        <extracomment>Screen reader name of a board space holding a green stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>%1행 %2열, 초록 돌</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, yellow stone</source>
+        <extracomment>Screen reader name of a board space holding a yellow stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>%1행 %2열, 노란 돌</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, blue stone</source>
+        <extracomment>Screen reader name of a board space holding a blue stone; not shown. %1 the row, %2 the column (from 1)</extracomment>
+        <translation>%1행 %2열, 파란 돌</translation>
+    </message>
+    <message>
+        <source>Score for red: %1.</source>
+        <extracomment>Screen reader description of the red column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>빨강 점수: %1.</translation>
+    </message>
+    <message>
+        <source>Score for green: %1.</source>
+        <extracomment>Screen reader description of the green column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>초록 점수: %1.</translation>
+    </message>
+    <message>
+        <source>Score for yellow: %1.</source>
+        <extracomment>Screen reader description of the yellow column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>노랑 점수: %1.</translation>
+    </message>
+    <message>
+        <source>Score for blue: %1.</source>
+        <extracomment>Screen reader description of the blue column&apos;s &quot;Add&quot; button; not shown. %1 the number of wins</extracomment>
+        <translation>파랑 점수: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Red starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that red begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>새 게임, 플레이어 %n명. 빨강부터 시작합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Green starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that green begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>새 게임, 플레이어 %n명. 초록부터 시작합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Yellow starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that yellow begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>새 게임, 플레이어 %n명. 노랑부터 시작합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n players. Blue starts.</source>
+        <extracomment>Spoken when &quot;Start Game&quot; starts a game that blue begins; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>새 게임, 플레이어 %n명. 파랑부터 시작합니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Red to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is red&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명이 게임 중입니다. 빨강 차례입니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Green to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is green&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명이 게임 중입니다. 초록 차례입니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Yellow to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is yellow&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명이 게임 중입니다. 노랑 차례입니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A game of %n players is running. Blue to play.</source>
+        <extracomment>Screen reader description of the board while a game runs and it is blue&apos;s turn; not shown. %n the number of players (2 to 4)</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명이 게임 중입니다. 파랑 차례입니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Starts a new game. Shortcut: Ctrl+N</source>
+        <extracomment>Screen reader description of the &quot;Start Game&quot; button; not shown. Ctrl+N is the key&apos;s name as the keyboard shows it</extracomment>
+        <translation>새 게임을 시작합니다. 바로 가기 키: Ctrl+N</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players chosen. No game is running: press Start Game, or Ctrl+N.</source>
+        <extracomment>Screen reader description of the board before a game starts, spoken when it opens; not shown. %n the number of players (2 to 4); &quot;Start Game&quot; is the button&apos;s caption</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명을 선택했습니다. 진행 중인 게임이 없습니다. “게임 시작”이나 Ctrl+N을 누르세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The board: 72 spaces in an octagon round a hole.</source>
+        <extracomment>Screen reader description of the board, its first sentence (the state of the game follows); not shown</extracomment>
+        <translation>게임판: 가운데 구멍을 둘러싸고 팔각형으로 놓인 칸 72개.</translation>
+    </message>
+    <message>
+        <source>Add a win for red</source>
+        <extracomment>Screen reader name of the red column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>빨강 승리 1회 추가</translation>
+    </message>
+    <message>
+        <source>Add a win for green</source>
+        <extracomment>Screen reader name of the green column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>초록 승리 1회 추가</translation>
+    </message>
+    <message>
+        <source>Add a win for yellow</source>
+        <extracomment>Screen reader name of the yellow column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>노랑 승리 1회 추가</translation>
+    </message>
+    <message>
+        <source>Add a win for blue</source>
+        <extracomment>Screen reader name of the blue column&apos;s &quot;Add&quot; button; not shown</extracomment>
+        <translation>파랑 승리 1회 추가</translation>
+    </message>
+    <message>
+        <source>Current stone, red</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a red one); not shown</extracomment>
+        <translation>현재 돌: 빨강</translation>
+    </message>
+    <message>
+        <source>Current stone, green</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a green one); not shown</extracomment>
+        <translation>현재 돌: 초록</translation>
+    </message>
+    <message>
+        <source>Current stone, yellow</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a yellow one); not shown</extracomment>
+        <translation>현재 돌: 노랑</translation>
+    </message>
+    <message>
+        <source>Current stone, blue</source>
+        <extracomment>Screen reader name of the picture of the stone drawn (a blue one); not shown</extracomment>
+        <translation>현재 돌: 파랑</translation>
+    </message>
+    <message>
+        <source>Wins for red: %1</source>
+        <extracomment>Screen reader name of red&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>빨강 승리 횟수: %1</translation>
+    </message>
+    <message>
+        <source>Wins for green: %1</source>
+        <extracomment>Screen reader name of green&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>초록 승리 횟수: %1</translation>
+    </message>
+    <message>
+        <source>Wins for yellow: %1</source>
+        <extracomment>Screen reader name of yellow&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>노랑 승리 횟수: %1</translation>
+    </message>
+    <message>
+        <source>Wins for blue: %1</source>
+        <extracomment>Screen reader name of blue&apos;s counter on the score pad, also spoken after &quot;Add&quot;; not shown. %1 the number of wins</extracomment>
+        <translation>파랑 승리 횟수: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n players</source>
+        <extracomment>Screen reader name of the option for 2, 3 or 4 players; not shown. %n the number of players</extracomment>
+        <translation>
+            <numerusform>플레이어 %n명</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DirectionsScreen</name>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item of the directions window: closes it; the menu bar gives it room</extracomment>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Help - Directions</source>
+        <extracomment>Title of the directions window; no fixed width</extracomment>
+        <translation>도움말 – 게임 방법</translation>
+    </message>
+    <message>
+        <source>Game Directions</source>
+        <extracomment>Heading label of the directions, 193 x 41 px, 18 px bold, one line</extracomment>
+        <translation>게임 방법</translation>
+    </message>
+    <message>
+        <source>Zandrel is an ancient game which may be played by two to four players.</source>
+        <extracomment>First paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
+        <translation>Zandrel은 두 명에서 네 명까지 함께 즐기는 오래된 게임입니다.</translation>
+    </message>
+    <message>
+        <source>The object of the game is to place three of your colored stones in a straight line and at the same time, prevent opponents from achieving this object.</source>
+        <extracomment>Second paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
+        <translation>게임의 목표는 자기 색깔의 돌 세 개를 일직선으로 놓는 것이며, 동시에 상대가 그렇게 하지 못하도록 막는 것입니다.</translation>
+    </message>
+    <message>
+        <source>Each player picks a random stone, then clicks on a board space where the stone is to be placed.</source>
+        <extracomment>Third paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
+        <translation>각 플레이어는 무작위로 돌을 하나 뽑은 다음, 그 돌을 놓을 게임판의 칸을 클릭합니다.</translation>
+    </message>
+    <message>
+        <source>A score pad is available to keep track of each player&apos;s wins.</source>
+        <extracomment>Last paragraph of the directions: label of 561 x 305 px, 16 px bold, wraps; the four paragraphs share it</extracomment>
+        <translation>점수판에 각 플레이어의 승리 횟수를 기록할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>InformationScreen</name>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item of the information window: closes it; the menu bar gives it room</extracomment>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <extracomment>Title of the general information window; no fixed width</extracomment>
+        <translation>도움말 1 – 일반 정보</translation>
+    </message>
+    <message>
+        <source>1. This is   FREEWARE and may  be distributed without charge</source>
+        <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
+        <translation>1. 이 프로그램은 프리웨어이며 무료로 배포할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <extracomment>Label, 281 x 25 px, 16 px bold, one line: the maker&apos;s web address follows below</extracomment>
+        <translation>2. 다른 소프트웨어는 여기에서:</translation>
+    </message>
+    <message>
+        <source>4. Direct all questions to:</source>
+        <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
+        <translation>4. 모든 문의는 다음으로:</translation>
+    </message>
+    <message>
+        <source>3. This program was designed by %1</source>
+        <extracomment>Label, 537 x 25 px, 16 px bold, one line: %1 the maker&apos;s name</extracomment>
+        <translation>3. 이 프로그램의 설계: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu item of the main window: opens the general information; the menu bar gives it room</extracomment>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Menu item of the main window: opens the board; the menu bar gives it room</extracomment>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item of the main window: opens the About box; the menu bar gives it room</extracomment>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item of the main window: ends the program; the menu bar gives it room</extracomment>
+        <translation>끝내기</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFiles</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>it is not an ordinary file</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>there is no folder to keep it in</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>저장할 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>its folder is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>폴더가 읽기 전용으로 설정되어 있습니다</translation>
+    </message>
+    <message>
+        <source>it is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps)</extracomment>
+        <translation>읽기 전용으로 설정되어 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is marked read-only</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>“%1”이(가) 읽기 전용으로 설정되어 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to something that does not exist</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>“%1”은(는) 존재하지 않는 대상을 가리키는 링크입니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to another place, not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
+        <translation>“%1”은(는) 다른 곳을 가리키는 링크이며, 사용자 자신의 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>“%1”은(는) 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; belongs to another user</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>“%1” 폴더는 다른 사용자의 것입니다</translation>
+    </message>
+    <message>
+        <source>other users may change the folder &quot;%1&quot;</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
+        <translation>다른 사용자가 “%1” 폴더를 바꿀 수 있습니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder of the user&apos;s own</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the path</extracomment>
+        <translation>“%1”은(는) 사용자 자신의 폴더가 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>its header says %1 x %2 pixels, more than the %3 x %3 a picture may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 x %2 the size the file gives, %3 the largest side allowed</extracomment>
+        <translation>헤더에 따르면 %1×%2픽셀로, 그림에 허용되는 %3×%3을 넘습니다</translation>
+    </message>
+    <message>
+        <source>it ends before the picture&apos;s data does</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
+        <translation>그림 데이터가 끝나기 전에 파일이 끝납니다</translation>
+    </message>
+    <message>
+        <source>it ends inside the picture&apos;s header</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
+        <translation>그림 헤더 도중에 파일이 끝납니다</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
+        <translation>헤더에 그림 크기가 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most a picture file may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
+        <translation>그림 파일에 허용되는 최대 크기인 %1바이트를 넘습니다</translation>
+    </message>
+    <message>
+        <source>it is not a BMP, PNG, JPEG or GIF picture</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps)</extracomment>
+        <translation>BMP, PNG, JPEG, GIF 그림이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 the picture reader&apos;s own reason, in English</extracomment>
+        <translation>그림으로 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>it has more than %1 marked segments, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
+        <translation>JPEG에 허용되는 최대치인 %1개를 넘는 마커 세그먼트가 있습니다</translation>
+    </message>
+    <message>
+        <source>it has more than %1 scans, the most a JPEG may have</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number</extracomment>
+        <translation>JPEG에 허용되는 최대치인 %1개를 넘는 스캔이 있습니다</translation>
+    </message>
+    <message>
+        <source>its packed data unpacks to more than %1 bytes, the most a PNG may hold</source>
+        <extracomment>Reason in a message box, after &quot;Cannot load the stone picture ...: &quot; (wraps). %1 a number of bytes</extracomment>
+        <translation>압축된 데이터를 풀면 PNG에 허용되는 최대치인 %1바이트를 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>the system does not tell where the program is: %1</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps). %1 the system&apos;s reason</extracomment>
+        <translation>시스템이 프로그램의 위치를 알려 주지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>the system does not tell where the program is</source>
+        <extracomment>Reason in a message box, after &quot;Cannot find the program&apos;s own folder: &quot; (wraps)</extracomment>
+        <translation>시스템이 프로그램의 위치를 알려 주지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the file name, %2 the reason</extracomment>
+        <translation>“%1”을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save your answer in &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the file names tried, %2 the reasons</extracomment>
+        <translation>“%1”에 응답을 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the file holds nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps)</extracomment>
+        <translation>파일에 읽을 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>its first %1 bytes hold nothing to read</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; (wraps). %1 a number of bytes</extracomment>
+        <translation>처음 %1바이트에 읽을 내용이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 bytes, the most an agreement text may be</source>
+        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot;; no fixed width</extracomment>
+        <translation>사용권 계약서에 허용되는 최대 크기인 %1바이트를 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>StoneLoader</name>
+    <message>
+        <source>Cannot load the stone picture &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 is the file name, %2 the reason</extracomment>
+        <translation>돌 그림 “%1”을(를) 불러올 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SystemReason</name>
+    <message>
+        <source>it does not exist</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the system does not allow it</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>시스템에서 허용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>it is on a disk that may only be read</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>읽기 전용 디스크에 있습니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the disk space allowed to this user is used up</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>이 사용자에게 허용된 디스크 공간을 다 썼습니다</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this program may write</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>파일이 이 프로그램이 쓸 수 있는 크기보다 커집니다</translation>
+    </message>
+    <message>
+        <source>the program has as many files open as it may</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>프로그램이 열 수 있는 파일 수의 한도에 이르렀습니다</translation>
+    </message>
+    <message>
+        <source>the system has as many files open as it can</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>시스템이 열 수 있는 파일 수의 한도에 이르렀습니다</translation>
+    </message>
+    <message>
+        <source>its name goes through too many symbolic links</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>이름이 너무 많은 심볼릭 링크를 거칩니다</translation>
+    </message>
+    <message>
+        <source>a part of its name is not a folder</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>이름의 일부가 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>something else is already there under its name</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>같은 이름으로 이미 다른 것이 있습니다</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>디스크를 읽거나 쓸 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>there is not enough memory</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>사용 중입니다</translation>
+    </message>
+    <message>
+        <source>the device it is on is not there</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>해당 장치가 없습니다</translation>
+    </message>
+    <message>
+        <source>it is on another disk</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps)</extracomment>
+        <translation>다른 디스크에 있습니다</translation>
+    </message>
+    <message>
+        <source>the system reports error %1</source>
+        <extracomment>Reason in a message box, after a file or folder and a colon (wraps): %1 the system&apos;s code for the error, such as EHOSTDOWN (not translated)</extracomment>
+        <translation>시스템이 오류 %1을(를) 보고했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SystemServices</name>
+    <message>
+        <source>Cannot find the program&apos;s own folder: %1.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the reason</extracomment>
+        <translation>프로그램 자신의 폴더를 찾을 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the program&apos;s folder &quot;%1&quot;: %2.</source>
+        <extracomment>Message box text (wraps, no fixed width): %1 the folder, %2 the reason</extracomment>
+        <translation>프로그램 폴더 “%1”을(를) 열 수 없습니다: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionText</name>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Label: 273 x 15 px, 11 px, in the About box; 297 x 33 px, 30 px bold italic serif, on the welcome window. %1 the version number</extracomment>
+        <translation>버전 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeScreen</name>
+    <message>
+        <source>Welcome</source>
+        <extracomment>Title of the welcome window; no fixed width</extracomment>
+        <translation>환영합니다</translation>
+    </message>
+    <message>
+        <source>Zandrel</source>
+        <extracomment>Name of the game on the welcome window: label, 433 x 81 px, 64 px bold italic serif</extracomment>
+        <translation>Zandrel</translation>
+    </message>
+    <message>
+        <source>%1 Software</source>
+        <extracomment>Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker&apos;s name</extracomment>
+        <translation>%1 소프트웨어</translation>
+    </message>
+</context>
+</TS>
