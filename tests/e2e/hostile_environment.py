@@ -636,7 +636,8 @@ class Rows:
                 app, hold = self.held_save(program, home, "hold-%s-%s" % (number.name, place))
                 saving = program if place == "beside" else home + "/.local/share/zandrel"
                 os.kill(app.pid, number)
-                hold.release()
+                # Let go once the held call waits for it (it may not have opened its pipe yet).
+                wait_for("%s: the held save was not let go" % what, lambda: hold.release() or not app.running())
                 app.expect_end(128 + number, "%s, not by the signal" % what)
                 if not holds(saving + "/agree.dat", YES):
                     raise Failure("%s: the answer is not whole" % what)
