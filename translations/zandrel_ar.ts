@@ -611,11 +611,6 @@
         <translation>«‎%1‎» معلَّم للقراءة فقط</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>تغيّر المجلد «‎%1‎» أثناء الكتابة فيه</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation>«‎%1‎» رابط إلى شيء غير موجود</translation>
