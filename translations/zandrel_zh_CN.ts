@@ -41,7 +41,7 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>系统信息目前不可用。</translation>
+        <translation>系统信息工具目前不可用。</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>     红              绿               黄            蓝</translation>
+        <translation>  红               绿              黄             蓝</translation>
     </message>
     <message>
         <source>Start Game</source>
