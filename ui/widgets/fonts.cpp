@@ -14,12 +14,16 @@ namespace {
 const QString SansName = QStringLiteral("MS Sans Serif");
 const QString SerifName = QStringLiteral("Times New Roman");
 
-// The face of each script whose letters the layout's fonts lack. It draws those letters
-// alone: names, numbers and Latin letters keep the layout's font and its metrics. Each face
-// was chosen for its vertical metrics as much as for its letters: the boxes were sized for
-// MS Sans Serif, whose line is about one em high, a line takes the height of the tallest
-// face in it, and a face with a taller line (Noto Sans CJK's is 1.45 em) cuts the foot off
-// one-line labels. All are legible at 11 pixels.
+// The face of each script whose letters the layout's fonts lack. In the sans serif, which
+// nearly every text uses, it draws the whole text, Latin letters and digits too, as the
+// system's own face does in such a language on Windows: a text whose first face lacks its
+// script makes Qt ask fontconfig for fallbacks of every style it is drawn in, which took
+// start-up from 1.1 to 1.8 times a bare window's instructions. In the serif, which holds
+// mostly the program's name and version, the Latin serif draws what it has and the face
+// the rest. Each face was chosen for its vertical metrics as much as for its letters: the
+// boxes were sized for MS Sans Serif, whose line is about one em high, and a face with a
+// taller line (Noto Sans CJK's is 1.45 em) cuts the foot off one-line labels. All are
+// legible at 11 pixels.
 struct ScriptFaces
 {
     const char *language;
@@ -67,27 +71,7 @@ QFont make(const QStringList &families, double points, int style)
     return font;
 }
 
-// The layout's font, as substituted, draws every letter it has, so that names and numbers
-// keep the English metrics; the script's face draws the rest.
-QStringList familiesOf(const QString &layoutFont, const QString &scriptFace)
-{
-    QStringList families = QStringList{layoutFont} + QFont::substitutes(layoutFont);
-    if (!scriptFace.isEmpty())
-        families << scriptFace;
-    return families;
-}
-
 } // namespace
-
-QFont Fonts::msSansSerif(double points, int style)
-{
-    return make(familiesOf(SansName, facesIn.sans), points, style);
-}
-
-QFont Fonts::timesNewRoman(double points, int style)
-{
-    return make(familiesOf(SerifName, facesIn.serif), points, style);
-}
 
 Fonts::Faces Fonts::facesFor(const QString &language)
 {
@@ -100,6 +84,20 @@ Fonts::Faces Fonts::facesFor(const QString &language)
     return {QString::fromLatin1(row->linuxSans), QString::fromLatin1(row->linuxSerif),
             QString::fromLatin1(row->debianPackage)};
 #endif
+}
+
+QFont Fonts::msSansSerif(double points, int style)
+{
+    if (facesIn.sans.isEmpty() || (style & Names))
+        return make({SansName}, points, style);
+    return make({facesIn.sans}, points, style);
+}
+
+QFont Fonts::timesNewRoman(double points, int style)
+{
+    if (facesIn.serif.isEmpty())
+        return make({SerifName}, points, style);
+    return make({SerifName, facesIn.serif}, points, style);
 }
 
 void Fonts::installFor(const QString &language)
