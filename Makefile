@@ -14,10 +14,11 @@ CMAKE_FLAGS ?=
 # program), zlib (a PNG's packed data is measured before decoding) and the fonts the layout
 # is measured against: Liberation for the Latin and Cyrillic letters, and the face of each
 # script the program speaks that they lack (Japanese kana and kanji, Chinese hanzi, Korean
-# hangul; ui/widgets/fonts.cpp names them), without which those languages show boxes.
+# hangul, Arabic in DejaVu Sans, Hebrew in culmus; ui/widgets/fonts.cpp names them),
+# without which those languages show boxes.
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
 	fonts-liberation fonts-dejavu-core \
-	fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum
+	fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum culmus
 # make test: a real X server for the end-to-end tests, the accessibility bus and a screen
 # reader they play through, a Wayland compositor with Qt's Wayland platform, the
 # validators of the desktop entry and metainfo, Qt's own translations (which the tests of
@@ -37,6 +38,17 @@ FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
 # xdotool sends the timed keys.
 BENCH_PACKAGES := valgrind libxcb1-dev dbus-daemon xvfb openbox x11-utils xdotool
 
+# make windows: Debian's MinGW-w64 compilers for 64-bit Windows in the posix threads flavour
+# (C++ threads and Qt need it) with their tools (windres for the resources), zlib built for
+# Windows, dpkg-dev to unpack Qt's source package (tools/build-qt-windows builds Qt for
+# Windows from it, once per machine, against the host Qt of the same version),
+# ImageMagick to make the icon and NSIS (makensis) for the installer.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools \
+	libz-mingw-w64-dev dpkg-dev imagemagick nsis
+# make test-windows: Wine runs the cross-built tests and the program, on an X server of the
+# tests' own with a window manager; xdotool drives it, x11-utils and ImageMagick look at it.
+WINDOWS_TEST_PACKAGES := wine wine64 xvfb openbox xdotool x11-utils imagemagick
+
 # make run keeps the tests of a folder that `make test` configured, and builds only the program.
 RUN_PRESET = $(if $(shell grep -s '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt),default,run)
 
@@ -45,11 +57,13 @@ ASAN_BUILD_DIR ?= build-asan
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+WINDOWS_BUILD_DIR ?= build-windows
+
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := stone_picture agree_field license_text
 
-.PHONY: run test test-package build deps package test-asan fuzz bench
+.PHONY: run test test-package build deps package test-asan fuzz bench windows test-windows
 
 run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -102,3 +116,18 @@ bench: build
 	@tools/install-deps $(BENCH_PACKAGES)
 	cmake --build $(BUILD_DIR) --target bench_programs
 	bench/run $(BUILD_DIR)
+
+# build-windows/zandrel.exe with its files, the zip and the installer. Qt for Windows is built
+# the first time only (tools/build-qt-windows), into a cache outside the clone.
+windows:
+	@tools/install-deps $(RUN_PACKAGES) $(WINDOWS_PACKAGES)
+	qt=$$(tools/build-qt-windows) && \
+		cmake --preset windows -B $(WINDOWS_BUILD_DIR) -DZANDREL_QT_WINDOWS_PREFIX="$$qt" $(CMAKE_FLAGS)
+	cmake --build $(WINDOWS_BUILD_DIR) --target zandrel_windows
+
+# The tests that need no display, cross-built and run under Wine, then the program itself
+# under Wine: unpacked, installed, played. Each on a fresh Wine prefix.
+test-windows: windows
+	@tools/install-deps $(WINDOWS_TEST_PACKAGES)
+	cmake --build $(WINDOWS_BUILD_DIR)
+	tests/windows/with_wine.py ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure

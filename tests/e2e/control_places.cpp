@@ -14,6 +14,7 @@
 
 #include "agreement_window.h"
 #include "appearance.h"
+#include "child_window.h"
 #include "colours.h"
 #include "picture_box.h"
 #include "system_services.h"
@@ -24,9 +25,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -52,30 +56,9 @@ void writePlaces(QTextStream &out, const QWidget *window)
     }
 }
 
-// The child window that a menu item of the frame opens.
-const QWidget *openFromMenu(MainFrame &frame, const char *item, const char *window)
-{
-    auto *action = frame.findChild<QAction *>(QLatin1String(item));
-    if (!action)
-        return nullptr;
-    action->trigger();
-    return frame.findChild<QWidget *>(QLatin1String(window));
-}
-
-// The item of the frame's menu bar with that objectName, or else any action of the frame.
-QAction *menuItem(const MainFrame &frame, const QString &name)
-{
-    for (QAction *item : frame.menuBar()->actions()) {
-        if (item->objectName() == name)
-            return item;
-    }
-    return frame.findChild<QAction *>(name);
-}
-
 // The items the frame's menu bar shows now, as the menu of the window given.
 void writeMenu(QTextStream &out, const MainFrame &frame, const QString &menu)
 {
-    out << "title " << menu << ' ' << frame.windowTitle() << '\n';
     const QMenuBar *bar = frame.menuBar();
     for (QAction *item : bar->actions()) {
         const QRect place = bar->actionGeometry(item);
@@ -84,27 +67,66 @@ void writeMenu(QTextStream &out, const MainFrame &frame, const QString &menu)
     }
 }
 
-// The frame shown, as the program shows it, and each menu its menu bar can show: the
-// frame's own, then the menus of the children that have one, each opened from a menu item.
-bool writeMenus(QTextStream &out, MainFrame &frame)
+// Chooses every item the menu bar shows but "Exit", each once: the frame's own items, and
+// the items of the windows they bring forward, those the bar shows first (an item hidden
+// behind another window's menu is chosen as the frame would choose it). After each choice,
+// and before the first, tells `chosen`.
+void chooseEveryItem(MainFrame &frame, const std::function<void()> &chosen)
+{
+    QSet<const QAction *> tried;
+    chosen();
+    for (;;) {
+        QList<QAction *> items = frame.menuBar()->actions();
+        for (const ChildWindow *window : frame.findChildren<ChildWindow *>())
+            items << window->menuActions();
+        items << frame.ownMenu();
+        const auto next = std::find_if(items.begin(), items.end(), [&](const QAction *item) {
+            return !tried.contains(item) && item->objectName() != QLatin1String("mnuExit");
+        });
+        if (next == items.end())
+            return;
+        tried << *next;
+        (*next)->trigger();
+        chosen();
+    }
+}
+
+// Every window the menus open, each written as soon as it opens: opening the next may
+// close it.
+void writeWindows(QTextStream &out, MainFrame &frame)
+{
+    QSet<QString> written;
+    chooseEveryItem(frame, [&] {
+        for (const ChildWindow *window : frame.findChildren<ChildWindow *>()) {
+            if (!written.contains(window->objectName())) {
+                written << window->objectName();
+                writePlaces(out, window);
+            }
+        }
+    });
+}
+
+// The frame shown, as the program shows it, and each menu its menu bar can show, under
+// every title it shows it: the frame's own, and the menus of the children that have one.
+void writeMenus(QTextStream &out, MainFrame &frame)
 {
     frame.load();
-    writeMenu(out, frame, frame.objectName());
-    for (const auto &[item, window] :
-         {std::pair{"mnuStart", "Form1"}, std::pair{"mnuDir", "frmHelp1"},
-          std::pair{"mnuHelp", "frmhelp"}}) {
-        QAction *action = menuItem(frame, QLatin1String(item));
-        if (action)
-            action->trigger();
+    QSet<QString> menus;
+    QSet<QString> titles;
+    chooseEveryItem(frame, [&] {
         const QMdiSubWindow *active = frame.workspace()->currentSubWindow();
-        if (!action || !active || active->widget()->objectName() != QLatin1String(window)) {
-            std::fprintf(stderr, "control_places: the frame's %s did not bring %s forward\n", item,
-                         window);
-            return false;
+        const auto *child = active ? qobject_cast<const ChildWindow *>(active->widget()) : nullptr;
+        const QString menu = child && !child->menuActions().isEmpty() ? child->objectName()
+                                                                      : frame.objectName();
+        if (!titles.contains(frame.windowTitle())) {
+            titles << frame.windowTitle();
+            out << "title " << menu << ' ' << frame.windowTitle() << '\n';
         }
-        writeMenu(out, frame, QLatin1String(window));
-    }
-    return true;
+        if (!menus.contains(menu)) {
+            menus << menu;
+            writeMenu(out, frame, menu);
+        }
+    });
 }
 
 void writeConstants(QTextStream &out)
@@ -145,21 +167,10 @@ int main(int argc, char *argv[])
             OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
     {
         MainFrame frame(services.forFrame());
-        // Each is written as soon as it opens: opening the next may close it.
-        for (const auto &[item, window] :
-             {std::pair{"mnuStart", "Form1"}, std::pair{"mnuabout", "frmAbout"}}) {
-            const QWidget *opened = openFromMenu(frame, item, window);
-            if (!opened) {
-                std::fprintf(stderr, "control_places: the frame's %s did not open %s\n", item,
-                             window);
-                return 1;
-            }
-            writePlaces(out, opened);
-        }
+        writeWindows(out, frame);
     }
     MainFrame shownFrame(services.forFrame());
-    if (!writeMenus(out, shownFrame))
-        return 1;
+    writeMenus(out, shownFrame);
     writeConstants(out);
     return out.status() == QTextStream::Ok ? 0 : 1;
 }

@@ -64,6 +64,8 @@ struct FrameFixture
     bool loadActive();
 
     QStringList menuBarTexts() const;
+    // Whether the menu bar shows the frame's own menu.
+    bool showsOwnMenu() const;
     QAction *menuItem(const QString &text) const;
     // Chooses an item of the menu bar the way a user does: a click on it.
     void choose(const QString &text);
@@ -144,8 +146,13 @@ struct WindowMaker
     std::unique_ptr<QWidget> operator()(FakeInfoPlatform &platform) const { return make(platform); }
 };
 Q_DECLARE_METATYPE(WindowMaker)
-// The six, by name: agreement, welcome, board, directions, information and About.
+// Every window, by name ("agreement", "board", "About"...); tst_frame names a window the
+// menus open that is missing here.
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
 WindowMaker windowMaker(const QString &name);
-// A "make" column, and a row for each of the six.
+// A "direction" column, with a row left to right and one right to left; the test lays the
+// windows out that way with QGuiApplication::setLayoutDirection, and its cleanup() sets it
+// back.
+void addDirectionRows();
+// A "make" column, and a row for each window.
 void addEveryWindowRows();

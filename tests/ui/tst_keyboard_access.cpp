@@ -161,9 +161,7 @@ void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace()
 
 void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard_data()
 {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    addDirectionRows();
 }
 
 void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()
@@ -274,7 +272,7 @@ void KeyboardAccessTest::f10AndAltPutTheKeyboardOnTheMenuBar()
     QCOMPARE(active(), "Exit");
     press(Qt::Key_Return);
     QVERIFY(!fixture.frame.child<BoardWindow>());
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
 }
 
 // Every button of every window: Enter, or the keypad's Enter, presses it while it holds

@@ -270,9 +270,41 @@ const Typography *typographyOf(const QString &language)
     return nullptr;
 }
 
-// Catalogues whose translators have not yet set them by their language's rules: the check
-// names their faults and passes over them. Empty it as they are mended.
-const QStringList TypographyNotYet;
+// What the desktop shows of the program in a language: the desktop entry's name and comment
+// (its keywords are a list, not a text) and the metainfo's summary and paragraphs, each
+// named by its file and key.
+std::vector<std::pair<QString, QString>> desktopTextsOf(const QString &language)
+{
+    std::vector<std::pair<QString, QString>> texts;
+    QFile entry(QStringLiteral(ZANDREL_PACKAGING_DIR "/example.brindlemoor.Zandrel.desktop"));
+    if (entry.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        static const QRegularExpression line(
+                QStringLiteral("^((?:GenericName|Comment)\\[(.+)\\])=(.*)$"),
+                QRegularExpression::MultilineOption);
+        for (const QRegularExpressionMatch &match :
+             line.globalMatch(QString::fromUtf8(entry.readAll()))) {
+            if (match.captured(2) == language)
+                texts.emplace_back(entry.fileName() + u' ' + match.captured(1), match.captured(3));
+        }
+    }
+    QFile metainfo(QStringLiteral(ZANDREL_PACKAGING_DIR "/metainfo.xml.in"));
+    if (metainfo.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&metainfo);
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement
+                && reader.attributes().value(QStringLiteral("xml:lang")) == language) {
+                const QString where = metainfo.fileName()
+                        + QStringLiteral(" <%1> line %2").arg(reader.name()).arg(reader.lineNumber());
+                // Its lines joined; simplified() would take a no-break space for a blank too.
+                static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+                texts.emplace_back(
+                        where,
+                        reader.readElementText().replace(lineBreak, QStringLiteral(" ")).trimmed());
+            }
+        }
+    }
+    return texts;
+}
 
 // Where a text breaks its language's typography, one line for each fault; empty when it
 // does not.
@@ -662,8 +694,8 @@ void TextsTest::theTypographyRulesFindTheirFaults()
                  qPrintable(QStringLiteral("\"%1\" gives: %2").arg(fault, faults.join(u"; "))));
 }
 
-// Every catalogue a translator writes, and the agreement of its language, set by the
-// language's own rules.
+// Every catalogue a translator writes, the agreement of its language and what the desktop
+// shows of the program in it, set by the language's own rules.
 void TextsTest::everyTranslationKeepsItsLanguagesTypography_data()
 {
     QTest::addColumn<QString>("language");
@@ -704,11 +736,9 @@ void TextsTest::everyTranslationKeepsItsLanguagesTypography()
                                   .arg(fault);
         }
     }
-    if (TypographyNotYet.contains(language)) {
-        if (faults.isEmpty())
-            qInfo("%s now keeps its typography: take it off TypographyNotYet", qPrintable(language));
-        else
-            QSKIP(qPrintable(QStringLiteral("not yet set by its rules: ") + faults.join(u"; ")));
+    for (const auto &[where, text] : desktopTextsOf(language)) {
+        for (const QString &fault : typographyFaults(*rules, text))
+            faults << QStringLiteral("%1: %2 in \"%3\"").arg(where, fault, text);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
 }
@@ -727,8 +757,7 @@ void TextsTest::everyAgreementNamesItsOwnButtons()
 {
     QFETCH(QString, language);
     const QString name = QStringLiteral("license_%1.txt").arg(language);
-    if (!ProgramDataFiles.contains(name))
-        QSKIP(qPrintable(name + QStringLiteral(" is not shipped yet")));
+    QVERIFY2(ProgramDataFiles.contains(name), qPrintable(name + QStringLiteral(" is not shipped")));
     QFile file(QStringLiteral(ZANDREL_DATA_DIR "/") + name);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
     const QByteArray bytes = file.readAll();

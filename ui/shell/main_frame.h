@@ -70,6 +70,9 @@ public:
     }
 
     QMdiArea *workspace() const { return m_area; }
+    // The frame's own menu, which the menu bar shows while no child with a menu of its own
+    // is active.
+    const QList<QAction *> &ownMenu() const { return m_frameMenu; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "fonts.h"
+#include "system_fonts.h"
 
 #include <QGuiApplication>
 #include <QtMath>
@@ -11,19 +12,16 @@
 
 namespace {
 
-const QString SansName = QStringLiteral("MS Sans Serif");
-const QString SerifName = QStringLiteral("Times New Roman");
-
 // The face of each script whose letters the layout's fonts lack. In the sans serif, which
 // nearly every text uses, it draws the whole text, Latin letters and digits too, as the
 // system's own face does in such a language on Windows: a text whose first face lacks its
 // script makes Qt ask fontconfig for fallbacks of every style it is drawn in, which took
-// start-up from 1.1 to 1.8 times a bare window's instructions. In the serif, which holds
-// mostly the program's name and version, the Latin serif draws what it has and the face
-// the rest. Each face was chosen for its vertical metrics as much as for its letters: the
-// boxes were sized for MS Sans Serif, whose line is about one em high, and a face with a
-// taller line (Noto Sans CJK's is 1.45 em) cuts the foot off one-line labels. All are
-// legible at 11 pixels.
+// the start in Japanese from 1.0 to 1.8 times a bare window's instructions. In the serif,
+// which holds mostly the program's name and version, the Latin serif draws what it has and
+// the face the rest. Each face was chosen for its vertical metrics as much as for its
+// letters: the boxes were sized for MS Sans Serif, whose line is about one em high, and a
+// face with a taller line (Noto Sans CJK's is 1.45 em) cuts the foot off one-line labels.
+// All are legible at 11 pixels.
 struct ScriptFaces
 {
     const char *language;
@@ -43,6 +41,16 @@ constexpr ScriptFaces Table[] = {
          "Microsoft YaHei UI", "SimSun"},
         // Nanum Barun Gothic has a real bold, which the information screens use.
         {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang"},
+        // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
+        // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
+        // clear letters at 11. Arabic still reaches further below the line than Latin: a
+        // one-line label sized for MS Sans Serif holds only words without deep tails or
+        // dots below. The serif draws the version and the maker's name, which a Naskh
+        // face's taller line would cut.
+        {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman"},
+        // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
+        // Ruehl CLM is the classic Hebrew book face, with an oblique.
+        {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman"},
 };
 
 const ScriptFaces *rowFor(const QString &language)
@@ -68,10 +76,27 @@ QFont make(const QStringList &families, double points, int style)
     font.setBold(style & Fonts::Bold);
     font.setItalic(style & Fonts::Italic);
     font.setUnderline(style & Fonts::Underline);
+    SystemFonts::adjust(font);
     return font;
 }
 
 } // namespace
+
+QFont Fonts::msSansSerif(double points, int style)
+{
+    if (facesIn.sans.isEmpty() || (style & Names))
+        return make({SystemFonts::sansFamily()}, points, style);
+    return make({facesIn.sans}, points, style);
+}
+
+QFont Fonts::timesNewRoman(double points, int style)
+{
+    const QString serif = SystemFonts::serifFamily();
+    if (facesIn.serif.isEmpty())
+        return make({serif}, points, style);
+    return make(QStringList{serif} + QFont::substitutes(serif) + QStringList{facesIn.serif}, points,
+                style);
+}
 
 Fonts::Faces Fonts::facesFor(const QString &language)
 {
@@ -86,30 +111,9 @@ Fonts::Faces Fonts::facesFor(const QString &language)
 #endif
 }
 
-QFont Fonts::msSansSerif(double points, int style)
-{
-    if (facesIn.sans.isEmpty() || (style & Names))
-        return make({SansName}, points, style);
-    return make({facesIn.sans}, points, style);
-}
-
-QFont Fonts::timesNewRoman(double points, int style)
-{
-    if (facesIn.serif.isEmpty())
-        return make({SerifName}, points, style);
-    return make({SerifName, facesIn.serif}, points, style);
-}
-
 void Fonts::installFor(const QString &language)
 {
-#ifdef Q_OS_WIN
-    // The outline face made with MS Sans Serif's metrics; the bitmap original is not drawn.
-    QFont::insertSubstitution(SansName, QStringLiteral("Microsoft Sans Serif"));
-#else
-    // Without these, both fall back to DejaVu, which is too wide for the layout's boxes.
-    QFont::insertSubstitution(SansName, QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(SerifName, QStringLiteral("Liberation Serif"));
-#endif
+    SystemFonts::installSubstitutions();
     facesIn = facesFor(language);
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setFont(msSansSerif(8.25));

@@ -56,17 +56,7 @@ public:
         return {all.x() + all.width(), all.y() + all.height()};
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Resize && type != QEvent::LayoutDirectionChange)
-            return false;
-        for (Entry &entry : m_entries) {
-            if (watched == m_container || watched == entry.control)
-                apply(entry);
-        }
-        return false;
-    }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Entry
@@ -77,23 +67,37 @@ private:
         ControlPlace::Sizing sizing;
     };
 
-    void apply(const Entry &entry) const
-    {
-        if (!entry.control)
-            return;
-        QRect place = entry.place;
-        QRect unit = entry.unit;
-        if (entry.sizing == ControlPlace::OwnSize) {
-            place.setSize(entry.control->size());
-            unit = place;
-        }
-        entry.control->setGeometry(
-                Places::laidOut(place, unit, m_container->width(), m_container->layoutDirection()));
-    }
+    void apply(const Entry &entry) const;
 
     QWidget *m_container;
     QList<Entry> m_entries;
 };
+
+bool Placer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::LayoutDirectionChange)
+        return false;
+    for (const Entry &entry : m_entries) {
+        if (watched == m_container || watched == entry.control)
+            apply(entry);
+    }
+    return false;
+}
+
+void Placer::apply(const Entry &entry) const
+{
+    if (!entry.control)
+        return;
+    QRect place = entry.place;
+    QRect unit = entry.unit;
+    if (entry.sizing == ControlPlace::OwnSize) {
+        place.setSize(entry.control->size());
+        unit = place;
+    }
+    entry.control->setGeometry(
+            Places::laidOut(place, unit, m_container->width(), m_container->layoutDirection()));
+}
 
 } // namespace
 

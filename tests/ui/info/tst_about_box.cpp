@@ -77,7 +77,7 @@ AboutBox *TestAboutBox::openAbout(FrameFixture &fixture)
 // Whether each text fits its box is tst_texts' table.
 void TestAboutBox::controlsStandAtTheirPlaces_data()
 {
-    addPlaceRows(AboutBox::places());
+    addPlaceRows(AboutBox::ControlPlaces);
 }
 
 void TestAboutBox::controlsStandAtTheirPlaces()
@@ -89,7 +89,7 @@ void TestAboutBox::controlsStandAtTheirPlaces()
     about.load();
     QCOMPARE(about.size(), Twips::size(5865, 4125));
     QCOMPARE(about.minimumSize(), about.maximumSize());
-    verifyPlace(&about, AboutBox::places());
+    verifyPlace(&about, AboutBox::ControlPlaces);
     const auto *found = about.findChild<QWidget *>(control);
     QVERIFY(found);
     QCOMPARE(found->font().pixelSize(), 11); // MS Sans Serif 8.25 pt
@@ -219,7 +219,7 @@ void TestAboutBox::aboutReplacesTheWelcomeScreenUntilOk()
               & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                  | Qt::WindowCloseButtonHint)));
     QCOMPARE(holder->minimumSize(), holder->maximumSize()); // a fixed border: no resizing
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
     QCOMPARE(QApplication::focusWidget(), button(about, "cmdOK"));
     QVERIFY(button(about, "cmdOK")->isDefault());
 

@@ -56,7 +56,7 @@ void TestInformationScreen::labelsStandAtTheirPlaces()
     FakeLinkOpener links;
     InformationScreen screen(links);
     screen.load();
-    verifyPlace(&screen, InformationScreen::places());
+    verifyPlace(&screen, InformationScreen::ControlPlaces);
     auto *label = screen.findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -104,7 +104,7 @@ void TestInformationScreen::helpOpensTheScreenAndItsExitClosesIt()
     fixture.menuItem(QStringLiteral("Exit"))->trigger();
     QVERIFY(!fixture.frame.child<InformationScreen>());
     QVERIFY(fixture.frame.child<WelcomeScreen>());
-    QCOMPARE(fixture.menuBarTexts(), (QStringList{"Help", "Start", "About", "Exit"}));
+    QVERIFY(fixture.showsOwnMenu());
     QVERIFY(fixture.platform.ends.isEmpty());
 }
 

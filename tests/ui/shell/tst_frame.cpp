@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 
 class FrameTest : public QObject
 {
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void theFrameScrollsWhenTheBoardDoesNotFit();
     void theCaptionNamesTheMaximisedActiveChild();
     void theMenuBarStaysWhileAnotherProgramIsActive();
+    void everyWindowTheMenusOpenIsAmongTheTestedWindows();
 };
 
 void FrameTest::loadingOpensTheWelcomeScreen()
@@ -58,7 +60,6 @@ void FrameTest::theMenuBarFollowsTheActiveChild()
 {
     FrameFixture fixture;
     fixture.frame.load();
-    const QStringList frameMenu{"Help", "Start", "About", "Exit"};
     const QStringList boardMenu{"Directions", "Exit"};
 
     fixture.choose("Start");
@@ -78,7 +79,7 @@ void FrameTest::theMenuBarFollowsTheActiveChild()
     fixture.choose("Exit"); // the board's own
     QVERIFY(!fixture.frame.child<BoardWindow>());
     QTRY_COMPARE(fixture.activeTitle(), "Welcome");
-    QCOMPARE(fixture.menuBarTexts(), frameMenu);
+    QVERIFY(fixture.showsOwnMenu());
     QVERIFY(fixture.platform.ends.isEmpty());
 }
 
@@ -214,7 +215,8 @@ void FrameTest::theMenuBarStaysWhileAnotherProgramIsActive()
     FrameFixture fixture;
     QVERIFY(fixture.loadActive());
     fixture.choose("Start");
-    const QStringList boardMenu{"Directions", "Exit"};
+    const QStringList boardMenu = fixture.menuBarTexts();
+    QCOMPARE(boardMenu.size(), fixture.frame.child<BoardWindow>()->menuActions().size());
 
     QApplication::setActiveWindow(nullptr);
     QEvent deactivated(QEvent::ApplicationDeactivate);
@@ -227,6 +229,48 @@ void FrameTest::theMenuBarStaysWhileAnotherProgramIsActive()
     QCoreApplication::sendEvent(qApp, &activated);
     QCOMPARE(fixture.menuBarTexts(), boardMenu);
     QCOMPARE(fixture.activeTitle(), "Playing Board");
+}
+
+// The window tests go through everyWindow() (its texts fit in every language, its controls
+// have names and stand at their places): a window that some path through the menus opens,
+// but which is missing there, is named here. Each path starts from a fresh frame; an "Exit"
+// only leads back.
+void FrameTest::everyWindowTheMenusOpenIsAmongTheTestedWindows()
+{
+    QSet<QString> tested;
+    for (const auto &[name, make] : everyWindow()) {
+        FakeInfoPlatform platform;
+        tested << QString::fromLatin1(make(platform)->metaObject()->className());
+    }
+    QSet<QString> opened;
+    QList<QStringList> paths{{}};
+    while (!paths.isEmpty()) {
+        const QStringList path = paths.takeFirst();
+        FrameFixture fixture;
+        fixture.frame.load();
+        for (const QString &item : path) {
+            QAction *action = nullptr;
+            for (QAction *shown : fixture.frame.menuBar()->actions()) {
+                if (shown->objectName() == item)
+                    action = shown;
+            }
+            QVERIFY2(action, qPrintable(item));
+            action->trigger();
+        }
+        for (const ChildWindow *child : fixture.frame.findChildren<ChildWindow *>())
+            opened << QString::fromLatin1(child->metaObject()->className());
+        for (const QAction *shown : fixture.frame.menuBar()->actions()) {
+            const QString item = shown->objectName();
+            if (item != QLatin1String("mnuExit") && !path.contains(item))
+                paths << path + QStringList{item};
+        }
+    }
+    const QSet<QString> missing = opened - tested;
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(
+                     QStringLiteral("the menus open %1, which everyWindow() (tests/ui/support.cpp) "
+                                    "does not make")
+                             .arg(QStringList(missing.begin(), missing.end()).join(u", "))));
 }
 
 QTEST_MAIN(FrameTest)

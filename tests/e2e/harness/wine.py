@@ -1,0 +1,69 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+"""Windows programs under Wine, on the test's X server: a fresh WINEPREFIX of the test's
+own (wineboot --init, WINEDEBUG=-all), programs run in it, and at the end that prefix's
+wineserver ended (wineserver -k with the same WINEPREFIX) and waited for by its process id.
+
+    x = harness.X(session)
+    wine = harness.WinePrefix(session, x)         # about 5 s: the prefix is made
+    app = wine.launch([build + "/zandrel.exe"])   # a Launched, on x's display
+    ...
+    wine.close()                                  # or left to the session's end"""
+
+import os
+import subprocess
+
+from .core import Failure, alive, wait_for
+
+
+class WinePrefix:
+    def __init__(self, session, x, name="wine", timeout=180):
+        self.session = session
+        self.prefix = os.path.join(session.tmp, name)
+        self.env = dict(session.env, WINEPREFIX=self.prefix, WINEDEBUG="-all", DISPLAY=x.display,
+                        # No Mono or Gecko installer asked for while the prefix is made.
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        boot = session.launch(["wineboot", "--init"], env=self.env, log=name + "-boot.log")
+        status = boot.wait(timeout, "wineboot --init did not end")
+        if status != 0:
+            raise Failure("wineboot --init failed (%d): %s" % (status, boot.output()[-600:]))
+        session.at_end(self.close)
+
+    def launch(self, command, extra=None, log="wine-program.log", **options):
+        """Runs a Windows program (its path on this machine, then its arguments) under wine."""
+        return self.session.launch(["wine"] + list(command), env=self.env, extra=extra, log=log, **options)
+
+    def run(self, *command, timeout=60):
+        """Runs a command in the prefix (wine reg ..., wine cmd /c ...) to its end: its output."""
+        done = subprocess.run(["wine"] + list(command), env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True, errors="replace", timeout=timeout)
+        if done.returncode != 0:
+            raise Failure("wine %s failed (%d): %s" % (" ".join(command[:2]), done.returncode, done.stderr[-400:]))
+        return done.stdout
+
+    def servers(self):
+        """The process ids of this prefix's wineserver."""
+        found = []
+        want = ("WINEPREFIX=" + self.prefix).encode()
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/comm" % entry) as comm:
+                    if not comm.read().startswith("wineserver"):
+                        continue
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    if want in environ.read().split(b"\0"):
+                        found.append(int(entry))
+            except OSError:
+                continue
+        return found
+
+    def close(self):
+        """Ends this prefix's wineserver (and with it every program still running in the
+        prefix), and waits for it by its process id."""
+        servers = self.servers()
+        subprocess.run(["wineserver", "-k"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for("", lambda: not any(alive(pid) for pid in servers), 15)
+        except Failure:
+            for pid in servers:
+                self.session.stop_pid(pid)

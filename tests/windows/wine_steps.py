@@ -1,0 +1,112 @@
+# SPDX-FileCopyrightText: 2026 Brindlemoor
+# SPDX-License-Identifier: LicenseRef-freeware
+"""Steps the Wine tests share, on the end-to-end harness (tests/e2e/harness): a prefix set
+up as a Windows machine has it, the program unpacked from its zip, the keyboard's way
+through the agreement and the frame's menu, and the answers' bytes.
+
+A Wine test is run by CTest with the Linux build (its tables of where the controls sit),
+the Windows build and the stub tool:
+
+    wine_test.py <Linux build> <Windows build> <stub_tool.exe>"""
+
+import glob
+import os
+import shutil
+import sys
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import harness  # noqa: E402
+from harness import Failure, holds, steps, wait_for  # noqa: E402
+
+VERSION = "3.0.0"
+GERMAN = "de_DE.UTF-8"
+# The frame's menu, from the left: what F10 and the arrows reach.
+MENU = ["Help", "Start", "About", "Exit"]
+
+
+def prefix(session, x, language=None, name="wine"):
+    """A fresh prefix on the test's X server, with the fonts a Windows machine has: Wine's
+    own (Tahoma, the system's message face), which Debian's Wine does not find where
+    fonts-wine puts them, linked into the prefix's Fonts folder; and Times New Roman, which
+    Windows has and Wine lacks, drawn by Liberation Serif, made with its metrics."""
+    wine = harness.WinePrefix(session, x, name)
+    fonts = os.path.join(wine.prefix, "drive_c", "windows", "Fonts")
+    for font in glob.glob("/usr/share/wine/fonts/*"):
+        target = os.path.join(fonts, os.path.basename(font))
+        if not os.path.exists(target):
+            os.symlink(font, target)
+    wine.run("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Times New Roman", "/d",
+             "Liberation Serif", "/f")
+    if language:
+        wine.env["LANG"] = language
+    return wine
+
+
+def windows_path(path):
+    """A path of this machine as the prefix's programs see it, on drive Z:."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def drive_c(wine, path):
+    """C:\\... of the prefix, on this machine."""
+    if not path.upper().startswith("C:\\"):
+        raise Failure("%s is not on drive C:" % path)
+    return os.path.join(wine.prefix, "drive_c", *path[3:].split("\\"))
+
+
+def unzip(session, windows_build, name="unzipped"):
+    """The zip unpacked into a folder of the session's: the program's folder in it."""
+    archive = os.path.join(windows_build, "zandrel-%s-windows-x64.zip" % VERSION)
+    where = session.folder(name)
+    with zipfile.ZipFile(archive) as opened:
+        opened.extractall(where)
+    program = os.path.join(where, "zandrel-%s" % VERSION)
+    if not os.path.isfile(os.path.join(program, "zandrel.exe")):
+        raise Failure("%s holds no zandrel-%s/zandrel.exe" % (archive, VERSION))
+    return program
+
+
+def accept_by_keyboard(x, license):
+    """From the text, where the focus starts: Tab to "I accept", Space, Tab to "Next >", Enter."""
+    x.focus(license)
+    x.key("Tab", "space", "Tab", "Return")
+
+
+def cancel_by_keyboard(x, license):
+    """From the text, Shift+Tab to "Cancel" (the last in the tab order) and Space."""
+    x.focus(license)
+    x.key("shift+Tab", "space")
+
+
+def menu(x, frame, item):
+    """Chooses an item of the frame's own menu with the keyboard: F10 to "Help", then right."""
+    x.focus(frame)
+    x.key("F10", *(["Right"] * MENU.index(item)), "Return")
+
+
+def expect_answer(path, answer, what):
+    """Waits for the file to hold exactly the answer's bytes."""
+    try:
+        wait_for("", lambda: holds(path, answer), 10)
+    except Failure:
+        got = open(path, "rb").read() if os.path.exists(path) else "no file"
+        raise Failure("%s: %s holds %r, not %r" % (what, path, got, answer))
+
+
+def stub_as(stub, path):
+    """A copy of the stub tool at path, with no record of a start yet."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.lexists(path):
+        os.remove(path)
+    shutil.copy(stub, path)
+    if os.path.exists(path + ".started"):
+        os.remove(path + ".started")
+    return path
+
+
+def main(body):
+    """harness.main with the Wine tests' arguments: body(session, windows build, stub)."""
+    harness.main(lambda session, windows_build, stub: body(session, os.path.abspath(windows_build),
+                                                            os.path.abspath(stub)))
