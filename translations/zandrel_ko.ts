@@ -561,11 +561,6 @@
         <translation>“%1”이(가) 읽기 전용으로 설정되어 있습니다</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>쓰는 도중에 “%1” 폴더가 바뀌었습니다</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation>“%1”은(는) 존재하지 않는 대상을 가리키는 링크입니다</translation>

@@ -561,11 +561,6 @@
         <translation>“%1”被设为只读</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>写入期间文件夹“%1”发生了变化</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation>“%1”是指向不存在对象的链接</translation>

@@ -48,10 +48,12 @@ constexpr ScriptFaces Table[] = {
         // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
         // clear letters at 11. Arabic still reaches further below the line than Latin: a
         // one-line label sized for MS Sans Serif holds only words without deep tails or
-        // dots below. The serif draws the version and the maker's name, which a Naskh
-        // face's taller line would cut.
-        {"ar", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core", "Tahoma", "Times New Roman",
-         false},
+        // dots below. The serif's texts are bold italic, and DejaVu's obliques have no
+        // Arabic letters: Noto Sans Arabic UI, upright only, is slanted by Qt, and its
+        // line, for a UI face, fits the version's box. DejaVu Sans comes with
+        // fonts-dejavu-core, which the layout needs anyway.
+        {"ar", "DejaVu Sans", "Noto Sans Arabic UI", "fonts-noto-ui-core", "Tahoma",
+         "Times New Roman", false},
         // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
         // Ruehl CLM is the classic Hebrew book face, with an oblique.
         {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman", false},

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "folder_files.h"
+
 #include <sys/types.h>
 
 #include <vector>
@@ -23,3 +25,20 @@ struct Identity
 // read-only for root too. A folder also needs its search bit to take a new entry.
 bool modeLetsWriteFile(mode_t mode, uid_t owner, gid_t group, const Identity &who);
 bool modeLetsWriteInFolder(mode_t mode, uid_t owner, gid_t group, const Identity &who);
+
+// What may be written, by the mode bits as they apply to the user.
+class ModeBitRules final : public WriteRules
+{
+public:
+    explicit ModeBitRules(Identity who)
+        : m_who(std::move(who))
+    { }
+
+    bool letsReplace(const QFileInfo &file) const override;
+    bool letsAddTo(const QFileInfo &folder) const override;
+    bool isOwn(const QFileInfo &folder) const override;
+    bool othersMayChange(const QFileInfo &folder) const override;
+
+private:
+    Identity m_who;
+};

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +18,14 @@ mode_t bitsFor(mode_t mode, uid_t owner, gid_t group, const Identity &who)
             || std::find(who.otherGroups.begin(), who.otherGroups.end(), group)
                     != who.otherGroups.end();
     return member ? (mode >> 3) & 7 : mode & 7;
+}
+
+// The owner's, group's and others' bits as the file's mode has them (QFile's values keep
+// the three classes four bits apart).
+mode_t modeOf(const QFileInfo &entry)
+{
+    const auto bits = uint(entry.permissions().toInt());
+    return mode_t(((bits >> 12) & 7) << 6 | ((bits >> 4) & 7) << 3 | (bits & 7));
 }
 
 } // namespace
@@ -43,4 +50,29 @@ bool modeLetsWriteFile(mode_t mode, uid_t owner, gid_t group, const Identity &wh
 bool modeLetsWriteInFolder(mode_t mode, uid_t owner, gid_t group, const Identity &who)
 {
     return (bitsFor(mode, owner, group, who) & 3) == 3;
+}
+
+std::unique_ptr<WriteRules> WriteRules::ofThisUser()
+{
+    return std::make_unique<ModeBitRules>(Identity::ofThisProcess());
+}
+
+bool ModeBitRules::letsReplace(const QFileInfo &file) const
+{
+    return modeLetsWriteFile(modeOf(file), file.ownerId(), file.groupId(), m_who);
+}
+
+bool ModeBitRules::letsAddTo(const QFileInfo &folder) const
+{
+    return modeLetsWriteInFolder(modeOf(folder), folder.ownerId(), folder.groupId(), m_who);
+}
+
+bool ModeBitRules::isOwn(const QFileInfo &folder) const
+{
+    return folder.ownerId() == m_who.user;
+}
+
+bool ModeBitRules::othersMayChange(const QFileInfo &folder) const
+{
+    return folder.permissions() & (QFile::WriteGroup | QFile::WriteOther);
 }

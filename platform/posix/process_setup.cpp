@@ -3,6 +3,9 @@
 
 #include "process_setup.h"
 
+#include "process_start.h"
+#include "session_bus.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -149,4 +152,29 @@ RuntimeFolderKeptOutOfTmp::~RuntimeFolderKeptOutOfTmp()
         qputenv("TMPDIR", m_oldTemporaryFolder);
     else
         qunsetenv("TMPDIR");
+}
+
+namespace {
+
+std::optional<RuntimeFolderKeptOutOfTmp> runtimeFolderKept;
+
+} // namespace
+
+QByteArray ProcessStart::prepare()
+{
+    ProcessSetUp::openClosedStandardStreams();
+    ProcessSetUp::raiseLimits();
+    ProcessSetUp::letFileSizeLimitFailWrites();
+    ProcessSetUp::endPlainlyWhenMemoryRunsOut();
+    if (QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty())
+        return line;
+    // Without a session bus, none is started for this run: it would outlive the program.
+    SessionBus::keepFromStartingOne();
+    runtimeFolderKept.emplace();
+    return {};
+}
+
+void ProcessStart::applicationMade()
+{
+    runtimeFolderKept.reset();
 }

@@ -17,7 +17,7 @@ const QStringList &systemInfoToolNames()
 
 } // namespace
 
-QString findSystemInfoTool()
+QString InstalledSystemInfoTool::find() const
 {
     for (const QString &name : systemInfoToolNames()) {
         const QString path = QStandardPaths::findExecutable(name);
