@@ -16,7 +16,7 @@
     <message>
         <source>OK</source>
         <extracomment>Button of the About box, 98 x 23 px, 11 px: closes the box</extracomment>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>%1 logo</source>
@@ -609,11 +609,6 @@
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>«‎%1‎» معلَّم للقراءة فقط</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>تغيّر المجلد «‎%1‎» أثناء الكتابة فيه</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>

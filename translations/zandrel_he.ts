@@ -87,7 +87,7 @@
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>איני מסכים/ה לתנאי הרישיון.</translation>
+        <translation>אינני מסכים/ה לתנאי הרישיון.</translation>
     </message>
     <message>
         <source>Next &gt;</source>
@@ -569,11 +569,6 @@
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>&quot;‎%1‎&quot; מסומן לקריאה בלבד</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>התיקייה &quot;‎%1‎&quot; השתנתה בזמן הכתיבה</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>

@@ -163,8 +163,7 @@ int main(int argc, char *argv[])
     AgreementWindow agreement;
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
-    SystemServices services(FolderFiles(
-            OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
+    SystemServices services(FolderFiles(QCoreApplication::applicationDirPath(), {}));
     {
         MainFrame frame(services.forFrame());
         writeWindows(out, frame);

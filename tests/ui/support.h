@@ -41,7 +41,7 @@ public:
     Result<QImage> load(const QString &fileName) const override;
 
 private:
-    FolderFiles m_files{OpenFolder::open(ZANDREL_DATA_DIR), {}};
+    FolderFiles m_files{QStringLiteral(ZANDREL_DATA_DIR), {}};
     StoneFileLoader m_real{m_files};
 };
 

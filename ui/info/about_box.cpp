@@ -8,7 +8,6 @@
 #include "link_label.h"
 #include "maker.h"
 #include "picture_box.h"
-#include "system_info_tool.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -136,7 +135,7 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
 
 void AboutBox::startSystemInfo()
 {
-    const QString tool = findSystemInfoTool();
+    const QString tool = m_services.systemInfo.find();
     if (tool.isEmpty() || !m_services.processes.start(tool))
         //: Message box text, wraps, no fixed width
         m_hooks.showMessage(tr("System Information Is Unavailable At This Time"));

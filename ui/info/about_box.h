@@ -57,7 +57,7 @@ protected:
 private:
     void buildControls();
     void okClicked();
-    // Starts the first system information tool found on PATH; says so when there is none,
+    // Starts the system information tool the services find; says so when there is none,
     // or when it cannot be started.
     void startSystemInfo();
 
