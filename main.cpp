@@ -8,6 +8,7 @@
 #include "program_language.h"
 #include "startup.h"
 #include "system_services.h"
+#include "thread_failure.h"
 
 #include <QApplication>
 
@@ -21,11 +22,15 @@ int main(int argc, char *argv[])
         std::fputs(line.constData(), stderr);
         return 1;
     }
-    // Without a display, a plain message and status 1 instead of Qt's abort().
+    // Without a display, a plain message and status 1 instead of Qt's abort(); likewise
+    // when the display takes the connection and never answers.
     DisplayFailureReport displayFailure;
+    ProcessStart::limitWaitForDisplay(DisplayFailureReport::lineForSilentDisplay());
     QApplication app(argc, argv);
     displayFailure.stopWatching();
     ProcessStart::applicationMade();
+    // A thread that cannot be made later ends the run plainly, not in a wait without end.
+    ThreadFailure::watch();
     setUpProgramIdentity();
 
     // The user's language, where we have a translation; English otherwise.

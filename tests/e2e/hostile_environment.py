@@ -26,7 +26,9 @@ import re
 import resource
 import shutil
 import signal
+import socket
 import subprocess
+import time
 
 import harness
 from harness import Failure, files_under, holds, steps, wait_for, write
@@ -771,8 +773,10 @@ class Rows:
 
     def no_runtime_folder(self):
         """XDG_RUNTIME_DIR unset: nothing is made in the temporary folder (TMPDIR, here one
-        of the row's own, and /tmp) nor anywhere but agree.dat's folder."""
-        self.screen()
+        of the row's own, and /tmp) nor anywhere but agree.dat's folder, neither while the
+        program starts nor when the link is clicked and the system information tool started
+        (stand-ins for xdg-open and the tool, which only leave a mark in the row's folder)."""
+        x = self.screen()
         user = subprocess.run(["id", "-un"], capture_output=True, text=True).stdout.strip()
         program, home, tmp = self.fresh_program(), self.tmp("runtime-home"), self.tmp("tmpdir")
         os.makedirs(home)
@@ -781,9 +785,29 @@ class Rows:
         had = os.path.exists(runtime)
         if had:
             print("%s: %s is there already; the row looks in TMPDIR" % (self.s.row, runtime))
+        tools, marks = self.s.folder("runtime-tools"), self.s.folder("runtime-marks")
+        for name in ("xdg-open", "hardinfo"):
+            write(os.path.join(tools, name), '#!/bin/sh\necho "$@" > "%s/%s"\n' % (marks, name), 0o755)
         before = files_under(home, tmp)
         env = {k: v for k, v in self.s.env.items() if k != "XDG_RUNTIME_DIR"}
-        app, _ = self.accept_and_next([program + "/zandrel"], env=env, extra={"HOME": home, "TMPDIR": tmp})
+        app, frame = self.accept_and_next([program + "/zandrel"], env=env, extra={
+            "HOME": home, "TMPDIR": tmp, "PATH": tools + ":" + env["PATH"]})
+        x.click_menu(frame, "MDIForm1/mnuHelp")
+        x.wait_title(frame, "Zandrel - [Help 1 -- General Information]", "Help did not open the information screen")
+        link_colour = self.s.places().colour("linkColour")
+
+        def link_box(shot):
+            found = shot.bounds(link_colour)
+            return found if found and found[2] - found[0] + 1 < shot.width else None
+        _, (left, top, right, bottom) = x.wait_screen("the link is not on the screen", link_box)
+        x.click((left + right) // 2, (top + bottom) // 2)
+        wait_for("a click on the link did not run xdg-open", lambda: os.path.exists(marks + "/xdg-open"))
+        x.click_menu(frame, "frmhelp/mnuExit")
+        x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
+        x.click_menu(frame, "MDIForm1/mnuabout")
+        x.wait_title(frame, "Zandrel", "About did not open the About box")
+        x.key("alt+s", window=frame)
+        wait_for("System Info did not start the hardinfo on PATH", lambda: os.path.exists(marks + "/hardinfo"))
         app.stop()
         if files_under(home, tmp) != before:
             raise Failure("made: %s" % files_under(home, tmp))
@@ -792,21 +816,6 @@ class Rows:
             raise Failure("%s was made" % runtime)
         if not holds(program + "/agree.dat", YES):
             raise Failure("the answer was not kept")
-
-    def answer_of_zero_bytes(self):
-        """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
-        answer, so a message box and status 1, not the frame; agree.dat as it was."""
-        x = self.screen()
-        program, home = self.s.copy_program(), self.tmp("zeros-home")
-        os.makedirs(home)
-        write(program + "/agree.dat", b"\0" * 4096)
-        before = files_under(program, home)
-        app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
-        steps.expect_error_box(self.s, app, "an agree.dat of zero bytes")
-        if x.windows(r"^Zandrel - \["):
-            raise Failure("the frame opened over an agree.dat of zero bytes")
-        if files_under(program, home) != before or not holds(program + "/agree.dat", b"\0" * 4096):
-            raise Failure("the files changed: %s" % files_under(program, home))
 
     def long_path_message(self):
         """A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits
@@ -839,7 +848,7 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
       untrusted_user_folder no_runtime_folder long_path_message
-      answer_of_zero_bytes""".split()
+      answer_of_zero_bytes silent_display output_nobody_reads process_limit""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):
