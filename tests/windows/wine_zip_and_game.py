@@ -23,7 +23,7 @@ def test(session, windows_build, stub):
 
     session.row = "refused"
     app = wine.launch([exe])
-    license = steps.license_window(x)
+    license = wine_steps.license_window(x)
     if x.windows(steps.WELCOME):
         raise Failure("the frame opened before the agreement was answered")
     wine_steps.cancel_by_keyboard(x, license)
@@ -32,7 +32,7 @@ def test(session, windows_build, stub):
 
     session.row = "accepted"
     app = wine.launch([exe])
-    license = steps.license_window(x)
+    license = wine_steps.license_window(x)
     wine_steps.accept_by_keyboard(x, license)
     frame = steps.frame(x, "accepting did not bring the frame", steps.WELCOME)
     wine_steps.expect_answer(answer, steps.YES, "accepting")
