@@ -16,7 +16,7 @@
     <message>
         <source>OK</source>
         <extracomment>Button of the About box, 98 x 23 px, 11 px: closes the box</extracomment>
-        <translation>موافق</translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>%1 logo</source>

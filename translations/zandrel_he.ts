@@ -87,7 +87,7 @@
     <message>
         <source>I do not accept terms of the  License.</source>
         <extracomment>Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation</extracomment>
-        <translation>איני מסכים/ה לתנאי הרישיון.</translation>
+        <translation>אינני מסכים/ה לתנאי הרישיון.</translation>
     </message>
     <message>
         <source>Next &gt;</source>

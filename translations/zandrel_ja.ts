@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>     赤              緑               黄            青</translation>
+        <translation>  赤               緑               黄             青</translation>
     </message>
     <message>
         <source>Start Game</source>

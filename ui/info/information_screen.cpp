@@ -26,7 +26,7 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     paintBackground(this, Colours::White);
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
-    const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic);
+    const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic | Fonts::Names);
     placeLabel(this, ControlPlaces,
                {"Label1", //: Label, 497 x 17 px, 16 px bold, one line
                 tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
