@@ -54,18 +54,20 @@ class Catalogue:
 
 
 class Layout:
-    """Where a window's controls stand on the screen: the table's places, mirrored within
-    the window's width when the language is written right to left."""
+    """Where a window's controls stand on the screen: the table's places, from the window's
+    client area as the bus gives it now, mirrored within its width when the language is
+    written right to left."""
 
-    def __init__(self, session, form, origin, width, right_to_left):
-        self.places = session.places()
-        self.form, self.origin, self.width, self.mirrored = form, origin, width, right_to_left
+    def __init__(self, bus, window, form, right_to_left):
+        self.places = bus.session.places()
+        self.form, self.mirrored = form, right_to_left
+        self.left, self.top, self.width, _ = extents(bus, window)
 
     def place(self, name):
         x, y, w, h = self.places.control(self.form, name)
         if self.mirrored:
             x = self.width - x - w
-        return self.origin[0] + x, self.origin[1] + y, w, h
+        return self.left + x, self.top + y, w, h
 
     def centre(self, name):
         x, y, w, h = self.place(name)
@@ -85,16 +87,34 @@ def find_in(bus, window, role, name, what):
     return found[0]
 
 
-def expect_places(bus, window, layout, controls, what):
+def settled(what, misplaced, timeout=10):
+    """Waits for misplaced() to find nothing wrong (a window may still be taking its size);
+    fails with what it found last."""
+    last = {}
+
+    def right():
+        last["wrong"] = misplaced()
+        return not last["wrong"]
+    try:
+        wait_for("", right, timeout)
+    except Failure:
+        raise Failure("%s: %s" % (what, last["wrong"]))
+
+
+def expect_places(bus, window, form, rtl, controls, what):
     """Every control of the window (its objectName: role and name on the bus) where the
-    layout puts it; one failure names all that are not."""
-    wrong = []
-    for name, (role, accessible_name) in controls.items():
-        seen = extents(bus, find_in(bus, window, role, accessible_name, what))
-        if seen != layout.place(name):
-            wrong.append("%s at %s, not %s" % (name, seen, layout.place(name)))
-    if wrong:
-        raise Failure("%s: %s" % (what, "; ".join(wrong)))
+    layout puts it; one failure names all that are not. Returns the layout."""
+    found = {name: find_in(bus, window, role, accessible_name, what)
+             for name, (role, accessible_name) in controls.items()}
+    layout = {}
+
+    def misplaced():
+        layout["now"] = Layout(bus, window, form, rtl)
+        return "; ".join("%s at %s, not %s" % (name, extents(bus, accessible), layout["now"].place(name))
+                         for name, accessible in found.items()
+                         if extents(bus, accessible) != layout["now"].place(name))
+    settled(what, misplaced)
+    return layout["now"]
 
 
 def button_lefts(shot, y, background):
@@ -113,9 +133,8 @@ def agreement(session, x, bus, app, program, t, language, rtl):
     x.wait_title(license, t("AgreementWindow", "License"))
     x.wait_placed(license, "the agreement")
     dialog = bus.wait("dialog", t("AgreementWindow", "License"), "the agreement is not a dialog on the bus")
-    layout = Layout(session, "frmAgree", x.origin(license), session.places().control("frmAgree", "frmAgree")[2], rtl)
     band = t("AgreementWindow", "You must read the License Agreement in order to continue.")
-    expect_places(bus, dialog, layout, {
+    layout = expect_places(bus, dialog, "frmAgree", rtl, {
         "Label1": ("label", t("AgreementWindow", "Software License Agreement")),
         "Label2": ("label", "~" + re.escape(band) + "$"),
         "Text1": ("text", t("AgreementWindow", "License Agreement")),
@@ -132,22 +151,26 @@ def agreement(session, x, bus, app, program, t, language, rtl):
 
     # On the screen: the buttons' left edges in their order, and each option's circle on
     # the side its text starts from.
-    background = session.places().colour("windowColour")
-    shot = x.wait_screen("the agreement's buttons did not show", lambda shot: button_lefts(
-        shot, layout.centre("Command1")[1], background))[0]
-    want = sorted(layout.place(name)[0] for name in ("Command1", "Command2"))
-    if button_lefts(shot, layout.centre("Command1")[1], background) != want:
-        raise Failure("the buttons' left edges are at %s on the screen, not %s" % (
-            button_lefts(shot, layout.centre("Command1")[1], background), want))
     if rtl and layout.place("Command1")[0] < layout.place("Command2")[0]:
         raise Failure("\"Next >\" stands left of \"Cancel\"")
-    for name in ("Option1", "Option2"):
-        ox, oy, w, h = layout.place(name)
-        circle = [px for px in range(ox, ox + w) for py in range(oy, oy + h) if shot.pixel(px, py) == WHITE]
-        side = ox + w - 16 if rtl else ox
-        if not circle or min(circle) < side or max(circle) >= side + 16:
-            raise Failure("%s's circle is not at its %s end (white from x %s to %s of %d..%d)" % (
-                name, "right" if rtl else "left", circle and min(circle), circle and max(circle), ox, ox + w))
+    background = bus.session.places().colour("windowColour")
+    want = sorted(layout.place(name)[0] for name in ("Command1", "Command2"))
+
+    def misdrawn():
+        shot = x.screenshot()
+        faults = []
+        lefts = button_lefts(shot, layout.centre("Command1")[1], background)
+        if lefts != want:
+            faults.append("the buttons' left edges are at %s, not %s" % (lefts, want))
+        for name in ("Option1", "Option2"):
+            ox, oy, w, h = layout.place(name)
+            circle = [px for px in range(ox, ox + w) for py in range(oy, oy + h) if shot.pixel(px, py) == WHITE]
+            side = ox + w - 16 if rtl else ox
+            if not circle or min(circle) < side or max(circle) >= side + 16:
+                faults.append("%s's circle is not at its %s end (white from x %s to %s of %d..%d)" % (
+                    name, "right" if rtl else "left", circle and min(circle), circle and max(circle), ox, ox + w))
+        return "; ".join(faults)
+    settled("the agreement on the screen", misdrawn)
     keep_shot(session, x, language, "agreement")
 
     x.click(*layout.centre("Option1"))
@@ -160,8 +183,7 @@ def board_game(session, x, bus, frame, t, language, rtl):
     bus.do("menu item", t("MainFrame", "Start"), what="Start")
     x.wait_title(frame, "Zandrel - [%s]" % t("BoardWindow", "Playing Board"), "Start did not open the board")
     start = bus.wait("push button", t("BoardWindow", "Start Game"))
-    bx, by, width, _ = extents(bus, start.parent)
-    layout = Layout(session, "Form1", (bx, by), width, rtl)
+    board = start.parent
     controls = {
         "Command1": ("push button", t("BoardWindow", "Start Game")),
         "Command2": ("push button", t("BoardWindow", "Get a Stone")),
@@ -177,7 +199,7 @@ def board_game(session, x, bus, frame, t, language, rtl):
         controls["Label%d" % (3 + i)] = ("label", t("BoardWindow", "Wins for %s: %%1" % colour).replace("%1", "0"))
     for i in range(3):
         controls["Option%d" % (i + 1)] = ("radio button", r"~(?<!\d)%d(?!\d)" % (i + 2))
-    expect_places(bus, start.parent, layout, controls, "the board")
+    layout = expect_places(bus, board, "Form1", rtl, controls, "the board")
 
     # The spaces, one picture: each keeps its place within it, and the picture as a whole
     # stands at its mirrored place (its outline reaches as far beyond the spaces each side).
@@ -185,25 +207,29 @@ def board_game(session, x, bus, frame, t, language, rtl):
     columns = sorted({places.control("Form1", "Picture1(%d)" % i)[0] for i in range(72)})
     rows = sorted({places.control("Form1", "Picture1(%d)" % i)[1] for i in range(72)})
     empty = re.escape(t("BoardWindow", "Row %1, column %2, empty")).replace("%1", r"(\d+)").replace("%2", r"(\d+)")
-    shifts = set()
-    spaces = {}
-    for accessible in bus.walk(start.parent):
-        try:
-            found = accessible.getRoleName() == "push button" and re.fullmatch(empty, accessible.name)
-        except Exception:
-            continue
-        if found and bus.showing(accessible):
-            row, column = int(found.group(1)), int(found.group(2))
-            sx, sy, _, _ = extents(bus, accessible)
-            shifts.add((sx - bx - columns[column - 1], sy - by - rows[row - 1]))
-            spaces[(row, column)] = accessible
-    if len(spaces) != 72 or len(shifts) != 1:
-        raise Failure("the 72 spaces do not move as one picture: %d spaces, moved by %s" % (len(spaces), shifts))
-    shift, lifted = shifts.pop()
     left, right = columns[0], columns[-1] + 33
-    want = (width - left - right) if rtl else 0
-    if lifted != 0 or abs(shift - want) > 4:
-        raise Failure("the spaces moved by %d,%d, not by about %d,0" % (shift, lifted, want))
+    spaces = {}
+
+    def misplaced():
+        shifts = set()
+        for accessible in bus.walk(board):
+            try:
+                found = accessible.getRoleName() == "push button" and re.fullmatch(empty, accessible.name)
+            except Exception:
+                continue
+            if found and bus.showing(accessible):
+                row, column = int(found.group(1)), int(found.group(2))
+                sx, sy, _, _ = extents(bus, accessible)
+                shifts.add((sx - layout.left - columns[column - 1], sy - layout.top - rows[row - 1]))
+                spaces[(row, column)] = accessible
+        if len(spaces) != 72 or len(shifts) != 1:
+            return "%d spaces, moved by %s" % (len(spaces), sorted(shifts))
+        shift, lifted = shifts.pop()
+        want = (layout.width - left - right) if rtl else 0
+        if lifted != 0 or abs(shift - want) > 4:
+            return "moved by %d,%d, not by about %d,0" % (shift, lifted, want)
+        return ""
+    settled("the 72 spaces do not move as one picture", misplaced)
 
     # A game: a stone put down on a space, and the current stone on the screen where its
     # mirrored place is.
@@ -236,9 +262,7 @@ def board_game(session, x, bus, frame, t, language, rtl):
 def about_box(session, x, bus, frame, t, language, rtl):
     bus.do("menu item", t("MainFrame", "About"), what="About")
     ok = bus.wait("push button", t("AboutBox", "OK"), "the About box did not open")
-    ax, ay, width, _ = extents(bus, ok.parent)
-    layout = Layout(session, "frmAbout", (ax, ay), width, rtl)
-    expect_places(bus, ok.parent, layout, {
+    layout = expect_places(bus, ok.parent, "frmAbout", rtl, {
         "cmdOK": ("push button", t("AboutBox", "OK")),
         "cmdSysInfo": ("push button", t.shown("AboutBox", "&System Info...")),
         "lblVersion": ("label", "~^" + re.escape(t("VersionText", "Version %1")).replace("%1", r"\d+\.\d+\.\d+") + "$"),
