@@ -3,10 +3,9 @@
 
 #include "appearance.h"
 #include "display_failure.h"
-#include "process_setup.h"
+#include "process_start.h"
 #include "program_identity.h"
 #include "program_language.h"
-#include "session_bus.h"
 #include "startup.h"
 #include "system_services.h"
 
@@ -14,30 +13,19 @@
 
 #include <cstdio>
 #include <memory>
-#include <optional>
 
 int main(int argc, char *argv[])
 {
-    // Before anything opens a descriptor: closed standard streams on /dev/null, as many
-    // open files and as much memory as the system allows (and a plain line where that is
-    // too little), and a file-size limit that fails a write, not the run.
-    ProcessSetUp::openClosedStandardStreams();
-    ProcessSetUp::raiseLimits();
-    ProcessSetUp::letFileSizeLimitFailWrites();
-    ProcessSetUp::endPlainlyWhenMemoryRunsOut();
-    if (const QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty()) {
+    // Before anything opens a file: the process made safe against how it was started.
+    if (const QByteArray line = ProcessStart::prepare(); !line.isEmpty()) {
         std::fputs(line.constData(), stderr);
         return 1;
     }
-    // Without a session bus, none is started for this run: it would outlive the program.
-    SessionBus::keepFromStartingOne();
-    // Nothing made under /tmp while Qt starts, whatever XDG_RUNTIME_DIR says.
-    std::optional<RuntimeFolderKeptOutOfTmp> runtimeFolder(std::in_place);
     // Without a display, a plain message and status 1 instead of Qt's abort().
     DisplayFailureReport displayFailure;
     QApplication app(argc, argv);
     displayFailure.stopWatching();
-    runtimeFolder.reset();
+    ProcessStart::applicationMade();
     setUpProgramIdentity();
 
     // The user's language, where we have a translation; English otherwise.
@@ -51,7 +39,8 @@ int main(int argc, char *argv[])
         ProgramHooks::real().fail(ownFiles.message());
         return 1;
     }
-    // A save ended before it could clean up (killed, the power cut) left its temporary file.
+    // A save ended before it could finish (killed, the session ended, the power cut) may
+    // have left its temporary file.
     ownFiles->removeLeftoverSaves(StartUp::AnswerFile);
     // What lives for the whole run: the shared turn state and the platform's services.
     SystemServices services(std::move(ownFiles).value());

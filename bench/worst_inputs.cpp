@@ -82,7 +82,7 @@ bool put(const QString &path, const QByteArray &bytes)
 
 FolderFiles filesIn(const QTemporaryDir &folder)
 {
-    return FolderFiles(OpenFolder::open(QFile::encodeName(folder.path())), {});
+    return FolderFiles(folder.path(), {});
 }
 
 // "Get a Stone" on a shown board whose GREEN stone file holds the bytes, to the board's next

@@ -9,8 +9,9 @@
 std::string SystemClock::timeText() const
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
+    // Standard C's own, on every system: the program asks the time on one thread only, and
+    // copies the answer before anything else could ask.
+    const std::tm local = *std::localtime(&now);
     char text[16];
     std::strftime(text, sizeof text, "%H:%M:%S", &local);
     return text;

@@ -3,48 +3,58 @@
 
 #pragma once
 
-#include "mode_bits.h"
 #include "own_files.h"
 
-#include <sys/stat.h>
+#include <QFileInfo>
+#include <QString>
 
-class UnfinishedSave;
+#include <memory>
 
-// A folder held open by its descriptor: its files are found through it, whatever its name is
-// made of and wherever it is moved meanwhile.
-class OpenFolder
+// How this system marks what the user may not change, for the files and folders the program
+// writes. Linux reads the mode bits as they apply to the user (root included); Windows reads
+// the read-only attribute and leaves the rest to the folder's access list, which the save
+// itself meets.
+class WriteRules
 {
 public:
-    OpenFolder() = default;
-    // The folder at the path; not open, with the system's error number, when it cannot be.
-    static OpenFolder open(const QByteArray &path);
-    OpenFolder(OpenFolder &&other) noexcept;
-    OpenFolder &operator=(OpenFolder &&other) noexcept;
-    ~OpenFolder();
+    virtual ~WriteRules() = default;
 
-    bool isOpen() const { return m_descriptor >= 0; }
-    int descriptor() const { return m_descriptor; }
-    const QByteArray &path() const { return m_path; }
-    int error() const { return m_error; }
+    // The rules for the user the program runs as.
+    static std::unique_ptr<WriteRules> ofThisUser();
 
-private:
-    int m_descriptor = -1;
-    int m_error = 0;
-    QByteArray m_path;
+    // Whether the file's marks let the user replace it.
+    virtual bool letsReplace(const QFileInfo &file) const = 0;
+    // Whether the folder's marks let the user add a file to it.
+    virtual bool letsAddTo(const QFileInfo &folder) const = 0;
+    // Whether the folder (not a link) is the user's own.
+    virtual bool isOwn(const QFileInfo &folder) const = 0;
+    // Whether other users may change what the folder holds.
+    virtual bool othersMayChange(const QFileInfo &folder) const = 0;
 };
 
-// Reads an opened file from its start, at most limit bytes of it, when the descriptor is an
-// ordinary file's: anything else is refused unread, as a pipe could keep the read waiting
-// and a device might never end. The one reader of the program's files.
-Result<OwnFiles::Contents> readOrdinaryFile(int descriptor, qint64 limit);
+// A folder as the program reaches it and as messages name it: the same folder, though the
+// path may go another way (on Linux, through a descriptor held open on the folder).
+struct FolderPath
+{
+    FolderPath() = default;
+    FolderPath(const QString &reachedAt); // named by its path (implicit, for tests and tools)
+    FolderPath(QString reachedAt, QString shownAs)
+        : path(std::move(reachedAt))
+        , shown(std::move(shownAs))
+    { }
 
-// The program's own files on this computer's disks: beside it in its folder, held open from
-// the start, and in the user's data folder, made when a file is first kept there.
+    QString path;
+    QString shown;
+};
+
+// The program's own files on this computer's disks: beside it in its folder, and in the
+// user's data folder, made when a file is first kept there.
 class FolderFiles final : public OwnFiles
 {
 public:
-    // The user's data folder is given by its path, empty for none.
-    FolderFiles(OpenFolder program, QByteArray userFolder, Identity who = Identity::ofThisProcess());
+    // The user's data folder is empty for none.
+    FolderFiles(FolderPath program, QString userFolder,
+                std::unique_ptr<WriteRules> rules = WriteRules::ofThisUser());
 
     bool hasFolder(Folder folder) const override;
     QString nameOf(Folder folder, const QString &name) const override;
@@ -52,27 +62,22 @@ public:
     Result<Contents> read(Folder folder, const QString &name, qint64 limit) const override;
     QString replace(Folder folder, const QString &name, const QByteArray &bytes) override;
 
-    // Removes what a save of the named file left behind in either folder when it was ended
-    // before it could clean up (killed, or the power cut): only an ordinary file of the
-    // user's, named as this program names its temporary files, whose writer no longer runs.
+    // Removes what a save of the named file left behind in either folder when the program
+    // was ended before the save could finish (killed, the session ended, the power cut):
+    // only an ordinary file, named as the save names its temporary file, that no running
+    // program is writing.
     void removeLeftoverSaves(const QString &name) const;
 
 private:
-    // The folder's descriptor for one use: the program's, held for the whole run, or the
-    // user's, opened into `held`; below 0 when it cannot be had.
-    int descriptorOf(Folder folder, OpenFolder &held) const;
-    // A file that is not there yet is made with newMode; its temporary file is told to
-    // `unfinished` while it is written.
-    QString replaceIn(int folder, const QByteArray &name, const QByteArray &bytes, mode_t newMode,
-                      UnfinishedSave &unfinished) const;
-    // Why the user's data folder may not be trusted with the user's files, or nothing;
-    // what it is, looked at without following a link, lands in info.
-    QString userFolderProblem(struct stat &info) const;
-    // Makes the user's data folder and the missing ones above it, each told to
-    // `unfinished`; why it could not, or nothing.
-    QString makeUserFolder(UnfinishedSave &unfinished) const;
+    QString pathOf(Folder folder, const QString &name) const;
+    // Why the user's data folder may not be trusted with the user's files, or nothing.
+    QString userFolderProblem() const;
+    // Makes the user's data folder and the missing ones above it, for the user alone, each
+    // added to `made`; why it could not, or nothing.
+    QString makeUserFolder(QStringList &made) const;
+    QString replaceIn(Folder folder, const QString &name, const QByteArray &bytes) const;
 
-    OpenFolder m_program;
-    QByteArray m_userFolder;
-    Identity m_who;
+    FolderPath m_program;
+    QString m_userFolder;
+    std::unique_ptr<WriteRules> m_rules;
 };

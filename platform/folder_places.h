@@ -3,35 +3,18 @@
 
 #pragma once
 
+#include "folder_files.h"
 #include "result.h"
 
-#include <QByteArray>
 #include <QString>
 
-#include <functional>
-#include <optional>
+// The folder that holds the running program, whatever its name is made of; on Linux it is
+// reached through a descriptor held open for the whole run, so that it is found even when it
+// is moved or renamed meanwhile. Fails with the message to show when it cannot be told or
+// opened. Call it once the application object is made.
+Result<FolderPath> programFolder();
 
-// What the user's data folder is chosen from: the environment as the program found it.
-struct DataFolderEnvironment
-{
-    std::optional<QByteArray> xdgDataHome; // XDG_DATA_HOME, when it is set
-    std::optional<QByteArray> home; // HOME, when it is set
-    // The user's home as the password database gives it; asked only when needed.
-    std::function<std::optional<QByteArray>()> passwordHome;
-
-    static DataFolderEnvironment ofThisProcess();
-};
-
-// The name within the folder, with one slash between them.
-QByteArray joinedPath(const QByteArray &folder, const QByteArray &name);
-
-// The folder for the user's own files of the named program, by the XDG base directory
-// rules: <XDG_DATA_HOME>/<program> when that is an absolute path (a relative one is
-// invalid and ignored, so the answer never depends on the folder the program was started
-// in), else <home>/.local/share/<program>, the home being HOME when that is an absolute
-// path and the password database's otherwise. Empty when no home can be found.
-QByteArray userDataFolder(const DataFolderEnvironment &environment, const QByteArray &program);
-
-// The folder that holds the running program, exactly as the system names it, whatever
-// bytes its name is made of. Fails with the reason when it cannot be told.
-Result<QByteArray> programFolder();
+// The folder for the user's own files of this program: on Linux by the XDG base directory
+// rules, on Windows "Zandrel" in the user's roaming application data. Empty when the user
+// has none.
+QString userDataFolder();

@@ -3,11 +3,7 @@
 
 #pragma once
 
-#include "process_setup.h"
-
-#include <QDesktopServices>
 #include <QString>
-#include <QUrl>
 
 // Hands a web address to whatever opens such addresses on this desktop.
 class LinkOpener
@@ -19,14 +15,10 @@ public:
     virtual void openLink(const QString &address) = 0;
 };
 
-// The desktop's default handler (xdg-open on Linux), given the address as one URL; no
-// shell ever sees it.
+// The desktop's default handler (xdg-open on Linux, the shell on Windows), given the address
+// as one URL; no command line ever sees it.
 class DesktopLinkOpener final : public LinkOpener
 {
 public:
-    void openLink(const QString &address) override
-    {
-        const DefaultFileSizeSignalForChildren asBorn;
-        QDesktopServices::openUrl(QUrl(address));
-    }
+    void openLink(const QString &address) override;
 };

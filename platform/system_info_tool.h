@@ -5,7 +5,22 @@
 
 #include <QString>
 
-// The full path of the first system information tool (hardinfo, kinfocenter,
-// gnome-system-monitor, in that order) that PATH finds as a program one may run; empty
-// when none is installed. PATH is read at each call.
-QString findSystemInfoTool();
+// Finds the system's information tool, for the About box to start.
+class SystemInfoTool
+{
+public:
+    virtual ~SystemInfoTool() = default;
+
+    // The full path of the tool; empty when there is none.
+    virtual QString find() const = 0;
+};
+
+// This system's own tool, looked for at each call. On Linux: the first of hardinfo,
+// kinfocenter and gnome-system-monitor, in that order, that PATH finds as a program one may
+// run. On Windows: System Information, where the registry says it is, or else in the
+// system folder (see registry_lookup.h).
+class InstalledSystemInfoTool final : public SystemInfoTool
+{
+public:
+    QString find() const override;
+};

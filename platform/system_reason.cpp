@@ -3,34 +3,75 @@
 
 #include "system_reason.h"
 
+#include "system_errors.h"
+
 #include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
+#include <iterator>
 
-#include <locale.h>
+using SystemErrors::Sentence;
 
 namespace {
+
+struct Reason
+{
+    Sentence sentence;
+    const char *text;
+};
+
+// One sentence for each kind of failure a file or folder of the program can meet.
+constexpr Reason Reasons[] = {
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::Missing, QT_TRANSLATE_NOOP("SystemReason", "it does not exist")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::NotAllowed, QT_TRANSLATE_NOOP("SystemReason", "the system does not allow it")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::ReadOnlyDisk,
+         QT_TRANSLATE_NOOP("SystemReason", "it is on a disk that may only be read")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::DiskFull, QT_TRANSLATE_NOOP("SystemReason", "the disk is full")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::QuotaUsedUp,
+         QT_TRANSLATE_NOOP("SystemReason", "the disk space allowed to this user is used up")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::FileTooLarge,
+         QT_TRANSLATE_NOOP("SystemReason", "the file would be larger than this program may write")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::ProgramFilesUsedUp,
+         QT_TRANSLATE_NOOP("SystemReason", "the program has as many files open as it may")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::SystemFilesUsedUp,
+         QT_TRANSLATE_NOOP("SystemReason", "the system has as many files open as it can")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::TooManyLinks,
+         QT_TRANSLATE_NOOP("SystemReason", "its name goes through too many symbolic links")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::PartNotFolder,
+         QT_TRANSLATE_NOOP("SystemReason", "a part of its name is not a folder")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::SomethingThere,
+         QT_TRANSLATE_NOOP("SystemReason", "something else is already there under its name")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::Folder, QT_TRANSLATE_NOOP("SystemReason", "it is a folder, not a file")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::NameTooLong, QT_TRANSLATE_NOOP("SystemReason", "its name is too long")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::DiskFault,
+         QT_TRANSLATE_NOOP("SystemReason", "the disk could not be read or written")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::NoMemory, QT_TRANSLATE_NOOP("SystemReason", "there is not enough memory")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::InUse, QT_TRANSLATE_NOOP("SystemReason", "it is in use")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::DeviceGone,
+         QT_TRANSLATE_NOOP("SystemReason", "the device it is on is not there")},
+        //: Reason in a message box, after a file or folder and a colon (wraps)
+        {Sentence::OtherDisk, QT_TRANSLATE_NOOP("SystemReason", "it is on another disk")},
+};
 
 QString translated(const char *text)
 {
     return QCoreApplication::translate("SystemReason", text);
-}
-
-// The system's text in the C locale, whatever language the user's locale speaks, or
-// nothing when that locale cannot be had.
-QString englishSystemText(int error)
-{
-    static const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return plain == locale_t(nullptr) ? QString() : QString::fromUtf8(strerror_l(error, plain));
-}
-
-// The system's code for the error ("EHOSTDOWN"), which reads the same in every language, or
-// its number when it has none.
-QString errorCode(int error)
-{
-    const char *name = strerrorname_np(error);
-    return name ? QString::fromLatin1(name) : QString::number(error);
 }
 
 // An error without a sentence of ours: named by its code; the system's own text, which is
@@ -40,8 +81,8 @@ QString otherReason(int error)
     //: Reason in a message box, after a file or folder and a colon (wraps): %1 the system's code for the error, such as EHOSTDOWN (not translated)
     const char *const source = QT_TRANSLATE_NOOP("SystemReason", "the system reports error %1");
     const QString sentence = translated(source);
-    const QString reason = sentence.arg(errorCode(error));
-    const QString systemText = englishSystemText(error);
+    const QString reason = sentence.arg(SystemErrors::codeOf(error));
+    const QString systemText = SystemErrors::englishText(error);
     if (sentence != QLatin1String(source) || systemText.isEmpty())
         return reason;
     return reason + QStringLiteral(": ") + systemText;
@@ -51,73 +92,11 @@ QString otherReason(int error)
 
 QString systemReason(int error)
 {
-    switch (error) {
-    case ENOENT:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "it does not exist"));
-    case EACCES:
-    case EPERM:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the system does not allow it"));
-    case EROFS:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(
-                QT_TRANSLATE_NOOP("SystemReason", "it is on a disk that may only be read"));
-    case ENOSPC:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the disk is full"));
-    case EDQUOT:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason",
-                                            "the disk space allowed to this user is used up"));
-    case EFBIG:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP(
-                "SystemReason", "the file would be larger than this program may write"));
-    case EMFILE:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(
-                QT_TRANSLATE_NOOP("SystemReason", "the program has as many files open as it may"));
-    case ENFILE:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(
-                QT_TRANSLATE_NOOP("SystemReason", "the system has as many files open as it can"));
-    case ELOOP:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(
-                QT_TRANSLATE_NOOP("SystemReason", "its name goes through too many symbolic links"));
-    case ENOTDIR:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "a part of its name is not a folder"));
-    case EEXIST:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason",
-                                            "something else is already there under its name"));
-    case EISDIR:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "it is a folder, not a file"));
-    case ENAMETOOLONG:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "its name is too long"));
-    case EIO:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(
-                QT_TRANSLATE_NOOP("SystemReason", "the disk could not be read or written"));
-    case ENOMEM:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "there is not enough memory"));
-    case EBUSY:
-    case ETXTBSY:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "it is in use"));
-    case ENXIO:
-    case ENODEV:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "the device it is on is not there"));
-    case EXDEV:
-        //: Reason in a message box, after a file or folder and a colon (wraps)
-        return translated(QT_TRANSLATE_NOOP("SystemReason", "it is on another disk"));
-    default:
-        return otherReason(error);
+    if (const std::optional<Sentence> sentence = SystemErrors::sentenceFor(error)) {
+        for (const Reason &reason : Reasons) {
+            if (reason.sentence == *sentence)
+                return translated(reason.text);
+        }
     }
+    return otherReason(error);
 }

@@ -571,11 +571,6 @@
         <translation>«%1» è di sola lettura</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>la cartella «%1» è cambiata durante la scrittura</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation>«%1» è un collegamento a qualcosa che non esiste</translation>

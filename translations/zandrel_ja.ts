@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>     赤              緑               黄            青</translation>
+        <translation>  赤               緑               黄             青</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -171,7 +171,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
-        <translation>スコア消去</translation>
+        <translation>スコアをリセット</translation>
     </message>
     <message>
         <source>No. Players</source>
@@ -559,11 +559,6 @@
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>「%1」が読み取り専用になっています</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>書き込み中にフォルダー「%1」が変更されました</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>

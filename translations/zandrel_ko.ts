@@ -26,7 +26,7 @@
     <message>
         <source>%1 is freeware: you may copy it and give it to others free of charge, but you may not sell it.</source>
         <extracomment>Label of the About box, 258 x 55 px, 11 px, wraps: %1 the program name</extracomment>
-        <translation>%1은(는) 프리웨어입니다. 무료로 복사해 다른 사람에게 줄 수 있지만, 판매할 수는 없습니다.</translation>
+        <translation>%1은 프리웨어입니다. 무료로 복사해 다른 사람에게 줄 수 있지만, 판매할 수는 없습니다.</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>   빨강            초록            노랑         파랑</translation>
+        <translation> 빨강              초록               노랑            파랑</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -559,11 +559,6 @@
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>“%1”이(가) 읽기 전용으로 설정되어 있습니다</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>쓰는 도중에 “%1” 폴더가 바뀌었습니다</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>

@@ -581,11 +581,6 @@
         <translation>„%1” jest tylko do odczytu</translation>
     </message>
     <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>folder „%1” zmienił się w trakcie zapisu</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the link</extracomment>
         <translation>„%1” to dowiązanie do czegoś, co nie istnieje</translation>

@@ -41,7 +41,7 @@
     <message>
         <source>System Information Is Unavailable At This Time</source>
         <extracomment>Message box text, wraps, no fixed width</extracomment>
-        <translation>系统信息目前不可用。</translation>
+        <translation>系统信息工具目前不可用。</translation>
     </message>
 </context>
 <context>
@@ -151,7 +151,7 @@
     <message>
         <source>Red        Green          Yellow        Blue</source>
         <extracomment>Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)</extracomment>
-        <translation>     红              绿               黄            蓝</translation>
+        <translation>  红                绿                黄             蓝</translation>
     </message>
     <message>
         <source>Start Game</source>
@@ -482,7 +482,7 @@
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. 本程序是免费软件，可以免费分发</translation>
+        <translation>1. 本程序是可以免费分发的免费软件</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -492,7 +492,7 @@
     <message>
         <source>4. Direct all questions to:</source>
         <extracomment>Label, 361 x 17 px, 16 px bold, one line: the maker&apos;s address follows below</extracomment>
-        <translation>4. 如有任何问题，请联系：</translation>
+        <translation>4. 如有问题请联系：</translation>
     </message>
     <message>
         <source>3. This program was designed by %1</source>
@@ -559,11 +559,6 @@
         <source>&quot;%1&quot; is marked read-only</source>
         <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
         <translation>“%1”被设为只读</translation>
-    </message>
-    <message>
-        <source>the folder &quot;%1&quot; changed while it was written</source>
-        <extracomment>Reason in a message box, after &quot;Cannot read ...: &quot; or &quot;Cannot save your answer in ...: &quot; (wraps). %1 the folder</extracomment>
-        <translation>写入期间文件夹“%1”发生了变化</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a link to something that does not exist</source>

@@ -28,6 +28,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -67,25 +68,25 @@ void writeMenu(QTextStream &out, const MainFrame &frame, const QString &menu)
 }
 
 // Chooses every item the menu bar shows but "Exit", each once: the frame's own items, and
-// the items of the windows they bring forward, one after another, each where it shows
-// (an item of the frame's own menu also while a child's menu hides it). After each choice,
+// the items of the windows they bring forward, those the bar shows first (an item hidden
+// behind another window's menu is chosen as the frame would choose it). After each choice,
 // and before the first, tells `chosen`.
 void chooseEveryItem(MainFrame &frame, const std::function<void()> &chosen)
 {
     QSet<const QAction *> tried;
     chosen();
     for (;;) {
-        QAction *next = nullptr;
-        for (const QList<QAction *> &menu : {frame.menuBar()->actions(), frame.ownMenu()}) {
-            for (QAction *item : menu) {
-                if (!next && !tried.contains(item) && item->objectName() != QLatin1String("mnuExit"))
-                    next = item;
-            }
-        }
-        if (!next)
+        QList<QAction *> items = frame.menuBar()->actions();
+        for (const ChildWindow *window : frame.findChildren<ChildWindow *>())
+            items << window->menuActions();
+        items << frame.ownMenu();
+        const auto next = std::find_if(items.begin(), items.end(), [&](const QAction *item) {
+            return !tried.contains(item) && item->objectName() != QLatin1String("mnuExit");
+        });
+        if (next == items.end())
             return;
-        tried << next;
-        next->trigger();
+        tried << *next;
+        (*next)->trigger();
         chosen();
     }
 }
@@ -162,8 +163,7 @@ int main(int argc, char *argv[])
     AgreementWindow agreement;
     writePlaces(out, &agreement);
     // Building the windows reads no file: the tool's own folder stands in for the program's.
-    SystemServices services(FolderFiles(
-            OpenFolder::open(QFile::encodeName(QCoreApplication::applicationDirPath())), {}));
+    SystemServices services(FolderFiles(QCoreApplication::applicationDirPath(), {}));
     {
         MainFrame frame(services.forFrame());
         writeWindows(out, frame);

@@ -3,7 +3,7 @@
 
 // Preloaded into the program, holds one call until the test lets it go, so that the test
 // acts while the program is in the middle of something: ZANDREL_HOLD names the call
-// ("mkdir" or "fsync"), ZANDREL_HOLD_PATH the folder mkdir must be making (any, unset),
+// ("mkdir", "fsync" or "fdatasync"), ZANDREL_HOLD_PATH the folder mkdir must be making (any, unset),
 // ZANDREL_HOLD_FOLDER a folder of the test's. The first such call makes the file "held"
 // there, then waits until a line can be read from the named pipe "release" there, and
 // goes on. A signal that comes meanwhile finds the program inside the call.
@@ -58,5 +58,15 @@ int fsync(int descriptor)
     if (!real)
         *(void **)&real = dlsym(RTLD_NEXT, "fsync");
     hold("fsync", NULL);
+    return real(descriptor);
+}
+
+// What a save calls to put its new file on the disk before it renames it.
+int fdatasync(int descriptor)
+{
+    static int (*real)(int);
+    if (!real)
+        *(void **)&real = dlsym(RTLD_NEXT, "fdatasync");
+    hold("fdatasync", NULL);
     return real(descriptor);
 }

@@ -19,6 +19,7 @@ how often the pipe is raced (20 and 40).
 own: the test runs in a mount namespace of its own, where a copy of /etc/passwd with that
 user is mounted over the real one, seen by nothing outside the test."""
 
+import fcntl
 import hashlib
 import os
 import re
@@ -30,6 +31,19 @@ import subprocess
 import harness
 from harness import Failure, files_under, holds, steps, wait_for, write
 from harness.steps import NO, YES, WELCOME
+
+
+def locked(path):
+    """Whether another process holds a lock on the file."""
+    try:
+        with open(path, "rb") as file:
+            fcntl.flock(file, fcntl.LOCK_EX | fcntl.LOCK_NB)
+    except BlockingIOError:
+        return True
+    except FileNotFoundError:
+        pass
+    return False
+
 
 OWN_MOUNTS = harness.own_mount_namespace()
 
@@ -455,9 +469,7 @@ class Rows:
         x = self.screen()
         program = self.s.copy_program()
         runtime = self.s.folder("kept-runtime", 0o700)
-        bus = "unix:path=%s/bus" % runtime
-        self.s.daemon(["dbus-daemon", "--session", "--nofork", "--address=" + bus], "kept-bus.log")
-        wait_for("the session bus did not start", lambda: os.path.exists(runtime + "/bus"))
+        bus = harness.session_bus(self.s, runtime + "/bus")
 
         def joined(pid):
             names = re.findall(r'string "([^"]*)"', self.s.run(
@@ -592,10 +604,11 @@ class Rows:
         steps.expect_nothing_running(self.s, home)
 
     def held_save(self, program, home, name):
-        """Starts the program with its save's fsync held, accepts, and waits until the save
-        is held there, its temporary file made: returns (program, hold)."""
+        """Starts the program with its save held where the new file is put on the disk,
+        before it is renamed into place, accepts, and waits until the save is held there:
+        returns (program, hold)."""
         x = self.s.x
-        hold = steps.Hold(self.s, self.hold_call, "fsync", name=name)
+        hold = steps.Hold(self.s, self.hold_call, "fdatasync", name=name)
 
         def default_interrupt():
             # A program started from a shell's background ignores SIGINT; this one must not.
@@ -606,9 +619,9 @@ class Rows:
         return app, hold
 
     def signal_mid_save(self):
-        """SIGTERM, SIGHUP and SIGINT in the middle of the save: the program ends by the
-        signal, and its temporary file is gone, with the folders made for the save;
-        agree.dat is the old one, whole."""
+        """SIGTERM, SIGHUP and SIGINT in the middle of the save: the save is finished first,
+        and then the program ends by the signal. Nothing is left but the answer, whole, and
+        the folders made for it."""
         self.screen()
         for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             # Beside the program, and in the user's data folder, which the save makes first.
@@ -620,39 +633,50 @@ class Rows:
                 before = files_under(program, home)
                 app, hold = self.held_save(program, home, "hold-%s-%s" % (number.name, place))
                 saving = program if place == "beside" else home + "/.local/share/zandrel"
-                if not any(n.startswith("agree.dat.saving-") for n in os.listdir(saving)):
-                    raise Failure("%s: the held save has no temporary file in %s" % (what, saving))
                 os.kill(app.pid, number)
+                # Let go once the held call waits for it (it may not have opened its pipe yet).
+                wait_for("%s: the held save was not let go" % what, lambda: hold.release() or not app.running())
                 app.expect_end(128 + number, "%s, not by the signal" % what)
-                if files_under(program, home) != before:
-                    raise Failure("%s left: %s" % (what, files_under(program, home)))
+                if not holds(saving + "/agree.dat", YES):
+                    raise Failure("%s: the answer is not whole" % what)
+                if place == "beside":
+                    after = files_under(program, home).replace(program + "/agree.dat 644 5",
+                                                               program + "/agree.dat 644 4")
+                    if after != before:
+                        raise Failure("%s left: %s" % (what, files_under(program, home)))
+                else:
+                    self.expect_data_folder(home)
                 steps.expect_nothing_running(self.s, home)
 
     def leftover_from_crash(self):
-        """A save killed outright (SIGKILL) leaves its temporary file; the next start removes
-        it, and only it: not a file of the same name kept by a running process, a link, or a
-        file of another name."""
+        """A save killed outright (SIGKILL) leaves nothing: its new file had no name yet, and
+        agree.dat is the old one, whole. What a save under a name leaves (on a disk without
+        unnamed files, or killed between naming its file and renaming it) is removed at the
+        next start, and only that: not a file so named that a running copy is writing (it
+        holds a lock on it), a link, or a file of another name."""
         x = self.screen()
         program, home = self.fresh_program(), self.tmp("crash-home")
         os.makedirs(home)
+        before = files_under(program)
         app, _ = self.held_save(program, home, "hold-crash")
         os.kill(app.pid, signal.SIGKILL)
         app.wait()
-        left = [n for n in os.listdir(program) if n.startswith("agree.dat.saving-")]
-        if not left:
-            raise Failure("the killed save left nothing to clean up")
-        alive = self.s.daemon(["tail", "-f", "/dev/null"], "alive.log")
-        kept = ["agree.dat.saving-%d-abcdefgh" % alive.pid, "agree.dat.saving-999999999-abcdefgh",
-                "agree.dat.saving-notes"]
-        write(program + "/" + kept[0], "being written\n")
+        if files_under(program) != before:
+            raise Failure("the killed save left: %s" % files_under(program))
+        left = "agree.dat.KilLed"
+        write(program + "/" + left, "ye")
+        # A writer that holds its lock for as long as it runs.
+        busy = program + "/agree.dat.BusyXy"
+        alive = self.s.daemon(["flock", "--no-fork", busy, "tail", "-f", "/dev/null"], "alive.log")
+        wait_for("the writer did not take its lock", lambda: locked(busy))
+        kept = ["agree.dat.BusyXy", "agree.dat.LinkXy", "agree.dat.saving-notes"]
         os.symlink("agree.dat", program + "/" + kept[1])
         write(program + "/" + kept[2], "kept\n")
         app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
         steps.license_window(x)
         app.stop()
-        for name in left:
-            if os.path.lexists(program + "/" + name):
-                raise Failure("%s was not removed" % name)
+        if os.path.lexists(program + "/" + left):
+            raise Failure("%s was not removed" % left)
         for name in kept:
             if not os.path.lexists(program + "/" + name):
                 raise Failure("%s was removed" % name)
@@ -769,6 +793,21 @@ class Rows:
         if not holds(program + "/agree.dat", YES):
             raise Failure("the answer was not kept")
 
+    def answer_of_zero_bytes(self):
+        """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
+        answer, so a message box and status 1, not the frame; agree.dat as it was."""
+        x = self.screen()
+        program, home = self.s.copy_program(), self.tmp("zeros-home")
+        os.makedirs(home)
+        write(program + "/agree.dat", b"\0" * 4096)
+        before = files_under(program, home)
+        app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
+        steps.expect_error_box(self.s, app, "an agree.dat of zero bytes")
+        if x.windows(r"^Zandrel - \["):
+            raise Failure("the frame opened over an agree.dat of zero bytes")
+        if files_under(program, home) != before or not holds(program + "/agree.dat", b"\0" * 4096):
+            raise Failure("the files changed: %s" % files_under(program, home))
+
     def long_path_message(self):
         """A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits
         on the screen, and Enter (its OK) closes it."""
@@ -799,7 +838,8 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       relative_xdg_data_home broken_stone_mid_game slow_inputs no_display small_screen large_scale
       no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
-      untrusted_user_folder no_runtime_folder long_path_message""".split()
+      untrusted_user_folder no_runtime_folder long_path_message
+      answer_of_zero_bytes""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):

@@ -150,4 +150,5 @@ def test(session, agree_dat):
     session.keep(bus.events, "keyboard-events.log")
 
 
-harness.main(test)
+if __name__ == "__main__":
+    harness.main(test)

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 #include "folder_files.h"
+#include "held_folder.h"
+#include "mode_bits.h"
+#include "opened_file.h"
 #include "system_reason.h"
 
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,8 +107,8 @@ private Q_SLOTS:
     void readStopsAtTheLimit();
     void readFailureGivesTheReason_data();
     void readFailureGivesTheReason();
-    void openedDescriptorIsReadOnlyWhenAnOrdinaryFile_data();
-    void openedDescriptorIsReadOnlyWhenAnOrdinaryFile();
+    void openedFileIsReadOnlyWhenOrdinary_data();
+    void openedFileIsReadOnlyWhenOrdinary();
     void aPipeSwappedInNeverKeepsTheReadWaiting();
     void filesAreFoundThroughTheFolderWhateverItsName();
     void replaceLeavesOnlyTheNewFile();
@@ -113,7 +117,7 @@ private Q_SLOTS:
     void replaceMakesTheUserFolderForTheUserAlone();
     void untrustedUserFolderIsNotWritten_data();
     void untrustedUserFolderIsNotWritten();
-    void leftoverSavesOfWritersGoneAreRemoved();
+    void leftoverSavesNoOneWritesAreRemoved();
     void reasonsAreTheProgramsOwnWords_data();
     void reasonsAreTheProgramsOwnWords();
     void readOnlyByModeIsNotWrittenEvenByRoot_data();
@@ -132,6 +136,8 @@ private:
     // Files with the test's folder as the program's, and the given one as the user's.
     FolderFiles files(const QByteArray &userFolder = {},
                       Identity who = Identity::ofThisProcess()) const;
+    // The folder as the program holds its own: open, through its descriptor.
+    static FolderPath held(const QByteArray &folder);
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -151,8 +157,14 @@ void TestFolderFiles::store(const QByteArray &name, const QByteArray &bytes) con
 
 FolderFiles TestFolderFiles::files(const QByteArray &userFolder, Identity who) const
 {
-    return FolderFiles(OpenFolder::open(QFile::encodeName(m_dir->path())), userFolder,
-                       std::move(who));
+    return FolderFiles(held(QFile::encodeName(m_dir->path())), QFile::decodeName(userFolder),
+                       std::make_unique<ModeBitRules>(std::move(who)));
+}
+
+FolderPath TestFolderFiles::held(const QByteArray &folder)
+{
+    Result<FolderPath> opened = holdFolderOpen(folder);
+    return opened ? std::move(opened).value() : FolderPath();
 }
 
 // Everything under the folder, with sizes, to see that nothing was added or changed.
@@ -254,25 +266,21 @@ void TestFolderFiles::readFailureGivesTheReason()
     QCOMPARE(read.message(), reason);
 }
 
-void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile_data()
+void TestFolderFiles::openedFileIsReadOnlyWhenOrdinary_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("an ordinary file") << "file"
-                                      << "";
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("an ordinary file") << "file" << int(SystemFiles::FileRead::Read);
     // A pipe with a writer that never writes: a read would wait for ever.
-    QTest::newRow("a pipe") << "pipe"
-                            << "it is not an ordinary file";
-    QTest::newRow("a device without end") << "device"
-                                          << "it is not an ordinary file";
-    QTest::newRow("a folder") << "folder"
-                              << "it is a folder, not a file";
+    QTest::newRow("a pipe") << "pipe" << int(SystemFiles::FileRead::NotOrdinary);
+    QTest::newRow("a device without end") << "device" << int(SystemFiles::FileRead::NotOrdinary);
+    QTest::newRow("a folder") << "folder" << int(SystemFiles::FileRead::Folder);
 }
 
-void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile()
+void TestFolderFiles::openedFileIsReadOnlyWhenOrdinary()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, reason);
+    QFETCH(int, outcome);
     store("agree.dat", "yes\r\n");
     int ends[2] = {-1, -1};
     int descriptor = -1;
@@ -289,13 +297,14 @@ void TestFolderFiles::openedDescriptorIsReadOnlyWhenAnOrdinaryFile()
     }
     QVERIFY(descriptor >= 0);
 
-    const Result<OwnFiles::Contents> read = readOrdinaryFile(descriptor, Plenty);
+    const SystemFiles::FileRead read = readOpenedFile(descriptor, Plenty);
 
     close(descriptor);
     if (ends[1] >= 0)
         close(ends[1]);
-    QCOMPARE(read.message(), reason);
-    QCOMPARE(bytesRead(read), reason.isEmpty() ? QByteArray("yes\r\n") : QByteArray());
+    QCOMPARE(int(read.outcome), outcome);
+    QCOMPARE(read.contents.bytes,
+             outcome == SystemFiles::FileRead::Read ? QByteArray("yes\r\n") : QByteArray());
 }
 
 // Another process swaps a named pipe and the file under the name as fast as it can while
@@ -330,40 +339,40 @@ void TestFolderFiles::aPipeSwappedInNeverKeepsTheReadWaiting()
     QVERIFY(refused > 0);
 }
 
-// A folder whose name is not UTF-8 (Windows-1252 "café", as a copied folder may be named):
-// its files are read and written there, and named with the odd byte shown.
+// A folder whose name is not UTF-8 (Windows-1252 "café", as a copied folder may be named),
+// held as the program holds its own: its files are read and written there, named with the
+// odd byte shown, and found there still once the folder has been renamed.
 void TestFolderFiles::filesAreFoundThroughTheFolderWhateverItsName()
 {
     const QByteArray odd = path("caf\xE9");
     QCOMPARE(mkdir(odd.constData(), 0700), 0);
-    const int folder = open(odd.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    QVERIFY(folder >= 0);
-    const int file = openat(folder, "agree.dat", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int file = open((odd + "/agree.dat").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     QVERIFY(file >= 0);
     QCOMPARE(write(file, "no\r\n", 4), ssize_t(4));
     close(file);
-    close(folder);
 
-    FolderFiles own(OpenFolder::open(odd), {});
+    FolderFiles own(held(odd), {});
     QCOMPARE(own.nameOf(Folder::Program, QStringLiteral("agree.dat")),
              QFile::decodeName(path("caf")) + QStringLiteral("\\xE9/agree.dat"));
     QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("no\r\n"));
     QCOMPARE(own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n"), QString());
+    const QByteArray moved = path("moved \xFF");
+    QCOMPARE(rename(odd.constData(), moved.constData()), 0);
     QCOMPARE(bytesRead(own.read(Folder::Program, QStringLiteral("agree.dat"), Plenty)),
              QByteArray("yes\r\n"));
 
     // Nothing else is left there; Qt, which cannot name the folder, could not take it away.
     QStringList entries;
-    if (DIR *listing = opendir(odd.constData())) {
+    if (DIR *listing = opendir(moved.constData())) {
         while (const dirent *entry = readdir(listing))
             entries << QString::fromLatin1(entry->d_name);
         closedir(listing);
     }
     entries.sort();
     QCOMPARE(entries, (QStringList{".", "..", "agree.dat"}));
-    QCOMPARE(unlink((odd + "/agree.dat").constData()), 0);
-    QCOMPARE(rmdir(odd.constData()), 0);
+    QCOMPARE(unlink((moved + "/agree.dat").constData()), 0);
+    QCOMPARE(rmdir(moved.constData()), 0);
 }
 
 void TestFolderFiles::replaceLeavesOnlyTheNewFile()
@@ -450,8 +459,9 @@ void TestFolderFiles::readOnlyByModeIsNotWrittenEvenByRoot()
     QCOMPARE(chmod((folder + "/agree.dat").constData(), mode_t(fileMode)), 0);
     QCOMPARE(chmod(folder.constData(), mode_t(folderMode)), 0);
 
-    FolderFiles own(OpenFolder::open(folder), {},
-                    asStranger ? stranger() : Identity::ofThisProcess());
+    FolderFiles own(
+            held(folder), {},
+            std::make_unique<ModeBitRules>(asStranger ? stranger() : Identity::ofThisProcess()));
     const QString error = own.replace(Folder::Program, QStringLiteral("agree.dat"), "yes\r\n");
     chmod(folder.constData(), 0700);
 
@@ -552,33 +562,33 @@ void TestFolderFiles::untrustedUserFolderIsNotWritten()
     QVERIFY(!QFile::exists(QFile::decodeName(path("share/elsewhere/agree.dat"))));
 }
 
-void TestFolderFiles::leftoverSavesOfWritersGoneAreRemoved()
+// What a save killed outright leaves: its temporary file, named as QSaveFile names it.
+void TestFolderFiles::leftoverSavesNoOneWritesAreRemoved()
 {
-    // A process that has surely ended: a child that has been waited for.
-    const pid_t gone = fork();
-    if (gone == 0)
-        _exit(0);
-    QVERIFY(gone > 0);
-    waitpid(gone, nullptr, 0);
-    const QByteArray dead = "agree.dat.saving-" + QByteArray::number(gone) + "-abcd1234";
-    const QByteArray alive = "agree.dat.saving-" + QByteArray::number(getppid()) + "-abcd1234";
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/zandrel")));
-    store(dead, "yes");
-    store("share/zandrel/" + dead, "yes");
-    store(alive, "yes");
-    store("agree.dat.saving-notes", "mine");
-    store("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234", "yes");
-    QCOMPARE(symlink("agree.dat", path("agree.dat.saving-999999999-abcd1234").constData()), 0);
+    const QByteArrayList gone{"agree.dat.AbcDef", "share/zandrel/agree.dat.QwErTy"};
+    for (const QByteArray &name : gone)
+        store(name, "yes");
+    // Being written now: a running save holds its lock.
+    store("agree.dat.Writer", "ye");
+    const int writer = open(path("agree.dat.Writer").constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(writer >= 0);
+    QCOMPARE(flock(writer, LOCK_EX), 0);
+    // Not plainly ours: other names, another file's, a link.
+    const QByteArrayList kept{"agree.dat.saving-notes", "agree.dat.Abc123", "stone3.bmp.AbcDef",
+                              "agree.dat.Writer"};
+    for (const QByteArray &name : kept.first(3))
+        store(name, "mine");
+    QCOMPARE(symlink("agree.dat", path("agree.dat.LinkXy").constData()), 0);
 
     files(path("share/zandrel")).removeLeftoverSaves(QStringLiteral("agree.dat"));
+    close(writer);
 
-    QVERIFY(!QFile::exists(QFile::decodeName(path(dead))));
-    QVERIFY(!QFile::exists(QFile::decodeName(path("share/zandrel/" + dead))));
-    QVERIFY(QFile::exists(QFile::decodeName(path(alive))));
-    QVERIFY(QFile::exists(QFile::decodeName(path("agree.dat.saving-notes"))));
-    QVERIFY(QFile::exists(QFile::decodeName(
-            path("stone3.bmp.saving-" + QByteArray::number(gone) + "-abcd1234"))));
-    QVERIFY(QFileInfo(QFile::decodeName(path("agree.dat.saving-999999999-abcd1234"))).isSymLink());
+    for (const QByteArray &name : gone)
+        QVERIFY2(!QFile::exists(QFile::decodeName(path(name))), name.constData());
+    for (const QByteArray &name : kept)
+        QVERIFY2(QFile::exists(QFile::decodeName(path(name))), name.constData());
+    QVERIFY(QFileInfo(QFile::decodeName(path("agree.dat.LinkXy"))).isSymLink());
 }
 
 void TestFolderFiles::reasonsAreTheProgramsOwnWords_data()

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brindlemoor
 // SPDX-License-Identifier: LicenseRef-freeware
 
-#include "folder_places.h"
 #include "mode_bits.h"
 #include "readable_path.h"
+#include "xdg_data_folder.h"
 
 #include <QTest>
 
@@ -90,7 +90,7 @@ void TestFolderPlaces::userDataFolderFollowsTheXdgRules()
                                                 asked = true;
                                                 return passwordHome;
                                             }};
-    QCOMPARE(userDataFolder(environment, "zandrel"), folder);
+    QCOMPARE(xdgDataFolder(environment, "zandrel"), folder);
     QCOMPARE(asked, asksPasswords);
 }
 

@@ -110,7 +110,11 @@ void TestPlatform::lookupFindsTheFirstToolOnPath()
         folders << dir.filePath(folder);
     qputenv("PATH", QFile::encodeName(folders.join(QLatin1Char(':'))));
 
-    QCOMPARE(findSystemInfoTool(), expected.isEmpty() ? QString() : dir.filePath(expected));
+    const InstalledSystemInfoTool tool;
+    QCOMPARE(tool.find(), expected.isEmpty() ? QString() : dir.filePath(expected));
+    // PATH is read again at the next call.
+    qputenv("PATH", QFile::encodeName(dir.filePath(QStringLiteral("nothing here"))));
+    QCOMPARE(tool.find(), QString());
 }
 
 void TestPlatform::startedProgramGetsNoShellAndNoArguments()

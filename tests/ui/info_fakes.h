@@ -7,6 +7,7 @@
 #include "link_opener.h"
 #include "process_starter.h"
 #include "program_hooks.h"
+#include "system_info_tool.h"
 
 #include "url_catcher.h"
 
@@ -34,15 +35,25 @@ public:
     void openLink(const QString &address) override { opened << address; }
 };
 
+// Finds the tool it is told, or none.
+class FakeSystemInfoTool final : public SystemInfoTool
+{
+public:
+    QString path;
+
+    QString find() const override { return path; }
+};
+
 // The fakes together, and message boxes and the end of the run recorded.
 struct FakeInfoPlatform
 {
     FakeProcessStarter processes;
     FakeLinkOpener links;
+    FakeSystemInfoTool systemInfo;
     QStringList messages;
     QList<int> ends;
 
-    InfoServices services() { return {processes, links}; }
+    InfoServices services() { return {processes, links, systemInfo}; }
     ProgramHooks hooks()
     {
         return {[this](const QString &text) { messages << text; },

@@ -5,8 +5,8 @@
 
 // The window tests' check of a window against its own place table (place_table.h):
 //
-//     void Test::controlsStandAtTheirPlaces_data() { addPlaceRows(AboutBox::places()); }
-//     void Test::controlsStandAtTheirPlaces() { ...; verifyPlace(&window, AboutBox::places()); }
+//     void Test::controlsStandAtTheirPlaces_data() { addPlaceRows(AboutBox::ControlPlaces); }
+//     void Test::controlsStandAtTheirPlaces() { ...; verifyPlace(&window, AboutBox::ControlPlaces); }
 //
 // A test may add columns of its own after "control", and fill them on the row it names.
 // Whether the tables hold the layout's figures is tst_places' one check.

@@ -122,10 +122,10 @@ const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
     static const std::vector<std::pair<QString, WindowMaker>> windows{
             {"agreement",
              {[](FakeInfoPlatform &) { return std::make_unique<AgreementWindow>(); },
-              AgreementWindow::places()}},
+              AgreementWindow::ControlPlaces}},
             {"welcome",
              {[](FakeInfoPlatform &) { return loaded(std::make_unique<WelcomeScreen>()); },
-              WelcomeScreen::places()}},
+              WelcomeScreen::ControlPlaces}},
             {"board",
              {[](FakeInfoPlatform &) {
                   // The board's services outlive every board made here.
@@ -136,20 +136,20 @@ const std::vector<std::pair<QString, WindowMaker>> &everyWindow()
                   return loaded(std::make_unique<BoardWindow>(BoardServices{shared, clock, random},
                                                               pictures));
               },
-              BoardWindow::places()}},
+              BoardWindow::ControlPlaces}},
             {"directions",
              {[](FakeInfoPlatform &) { return loaded(std::make_unique<DirectionsScreen>()); },
-              DirectionsScreen::places()}},
+              DirectionsScreen::ControlPlaces}},
             {"information",
              {[](FakeInfoPlatform &platform) {
                   return loaded(std::make_unique<InformationScreen>(platform.links));
               },
-              InformationScreen::places()}},
+              InformationScreen::ControlPlaces}},
             {"About",
              {[](FakeInfoPlatform &platform) {
                   return loaded(std::make_unique<AboutBox>(platform.hooks(), platform.services()));
               },
-              AboutBox::places()}},
+              AboutBox::ControlPlaces}},
     };
     return windows;
 }
@@ -161,6 +161,13 @@ WindowMaker windowMaker(const QString &name)
             return make;
     }
     qFatal("no window called %s", qPrintable(name));
+}
+
+void addDirectionRows()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
 }
 
 void addEveryWindowRows()

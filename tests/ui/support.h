@@ -41,7 +41,7 @@ public:
     Result<QImage> load(const QString &fileName) const override;
 
 private:
-    FolderFiles m_files{OpenFolder::open(ZANDREL_DATA_DIR), {}};
+    FolderFiles m_files{QStringLiteral(ZANDREL_DATA_DIR), {}};
     StoneFileLoader m_real{m_files};
 };
 
@@ -150,5 +150,9 @@ Q_DECLARE_METATYPE(WindowMaker)
 // menus open that is missing here.
 const std::vector<std::pair<QString, WindowMaker>> &everyWindow();
 WindowMaker windowMaker(const QString &name);
+// A "direction" column, with a row left to right and one right to left; the test lays the
+// windows out that way with QGuiApplication::setLayoutDirection, and its cleanup() sets it
+// back.
+void addDirectionRows();
 // A "make" column, and a row for each window.
 void addEveryWindowRows();

@@ -161,9 +161,7 @@ void KeyboardAccessTest::arrowsMoveToTheNeighbouringSpace()
 
 void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard_data()
 {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    addDirectionRows();
 }
 
 void KeyboardAccessTest::aWholeGameCanBePlayedWithTheKeyboard()

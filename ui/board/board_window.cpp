@@ -21,31 +21,16 @@
 
 namespace {
 
-// Topmost first; a control inside a frame is placed within the frame.
-constexpr ControlPlace Table[] = {
-        {"Frame1", 2520, 1200, 1095, 1575},  {"Option3", 240, 1200, 1095, 255},
-        {"Option2", 240, 720, 1215, 375},    {"Option1", 240, 360, 1095, 195},
-        {"Command8", 9240, 2160, 1455, 495}, {"Command7", 10680, 1560, 615, 375},
-        {"Command6", 9960, 1560, 615, 375},  {"Command5", 9120, 1560, 615, 375},
-        {"Command4", 8280, 1560, 615, 375},  {"Picture2", 1080, 2760, 495, 495},
-        {"Command2", 600, 1200, 1335, 735},  {"Command1", 5520, 600, 1095, 615},
-        {"Frame2", 8160, 360, 3495, 2535},   {"Label6", 2520, 720, 615, 495},
-        {"Label5", 1800, 720, 615, 495},     {"Label4", 960, 720, 495, 495},
-        {"Label3", 240, 720, 495, 495},      {"Label2", 240, 240, 3015, 375},
-        {"Frame3", 600, 2400, 1455, 1335},   {"Label8", 4920, 4200, 2175, 375},
-        {"Label1", 720, 360, 2655, 375},
-};
-
 QGroupBox *makeFrame(QWidget *parent, const char *name, const QString &caption, QRgb background)
 {
-    auto *frame = placed(new QGroupBox(caption, parent), Table, name);
+    auto *frame = placed(new QGroupBox(caption, parent), BoardWindow::ControlPlaces, name);
     paintBackground(frame, background);
     return frame;
 }
 
 OptionButton *makeOption(QGroupBox *frame, const char *name, const QString &text)
 {
-    OptionButton *option = placeOption(frame, Table, name, text);
+    OptionButton *option = placeOption(frame, BoardWindow::ControlPlaces, name, text);
     paintBackground(option, frame->palette().color(QPalette::Window).rgb());
     return option;
 }
@@ -196,11 +181,6 @@ QString spaceName(Cell cell, const std::optional<Stone> &stone)
 
 } // namespace
 
-PlaceTable BoardWindow::places()
-{
-    return Table;
-}
-
 BoardWindow::BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent)
     : ChildWindow(parent)
     , m_turns(m_board, services)
@@ -242,10 +222,10 @@ void BoardWindow::buildControls()
 void BoardWindow::buildLabelsAndFrames()
 {
     const QFont title = Fonts::msSansSerif(13.5, Fonts::Bold);
-    m_playerCaption
-            = placeLabel(this, Table, {"Label1", captionOf(m_turns.currentStone().colour), title});
+    m_playerCaption = placeLabel(this, ControlPlaces,
+                                 {"Label1", captionOf(m_turns.currentStone().colour), title});
     //: Name of the game on the board: label, 145 x 25 px, 18 px bold
-    m_boardTitle = placeLabel(this, Table,
+    m_boardTitle = placeLabel(this, ControlPlaces,
                               {"Label8", tr("Zandrel"), title, Qt::AlignHCenter | Qt::AlignTop});
     m_boardTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -258,13 +238,13 @@ void BoardWindow::buildLabelsAndFrames()
     m_scoreGroup = makeFrame(this, "Frame2", tr("Score "), Colours::ScoreFrame);
     paintText(m_scoreGroup, Colours::ScoreCaption);
     //: Label over the four score columns, 201 x 25 px, 11 px: the blanks put each colour over its column (columns start at 0, 56, 112 and 160 px)
-    placeLabel(m_scoreGroup, Table,
+    placeLabel(m_scoreGroup, ControlPlaces,
                {"Label2", tr("Red        Green          Yellow        Blue"), font()});
     const std::array<const char *, PlayerColourCount> counterNames{"Label3", "Label4", "Label5",
                                                                    "Label6"};
     for (int i = 0; i < PlayerColourCount; ++i) {
         m_counters[i]
-                = placeLabel(m_scoreGroup, Table,
+                = placeLabel(m_scoreGroup, ControlPlaces,
                              {counterNames[i], QString(), font(), Qt::AlignHCenter | Qt::AlignTop});
     }
 }
@@ -289,7 +269,7 @@ void BoardWindow::buildSpaces()
 void BoardWindow::buildTurnControls()
 {
     //: Button, 73 x 41 px, 11 px: starts a game (one line; the text may use 65 px)
-    m_startGameButton = placeButton(this, Table, "Command1", tr("Start Game"));
+    m_startGameButton = placeButton(this, ControlPlaces, "Command1", tr("Start Game"));
     // Ctrl+N, the desktops' key for a new game, from anywhere on the board; the focus
     // stays where it is.
     m_startGameButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -297,16 +277,14 @@ void BoardWindow::buildTurnControls()
     m_startGameButton->setAccessibleDescription(tr("Starts a new game. Shortcut: Ctrl+N"));
     connect(m_startGameButton, &QPushButton::clicked, this, [this] {
         const PlayerColour first = m_turns.drawFirstPlayer();
-        if (!loadStoneOf(first))
-            return;
-        m_turns.startGame(first);
-        showStone();
-        showBoard();
-        showState();
-        m_announcer->announce(phrase(NewGameSentences, first, m_shared.playerCount()));
+        if (giveTurnTo(first, [&] {
+                m_turns.startGame(first);
+                showBoard();
+            }))
+            m_announcer->announce(phrase(NewGameSentences, first, m_shared.playerCount()));
     });
     //: Button, 89 x 49 px, 11 px: passes the turn to the next player (one line; the text may use 81 px)
-    m_getStoneButton = placeButton(this, Table, "Command2", tr("Get a Stone"));
+    m_getStoneButton = placeButton(this, ControlPlaces, "Command2", tr("Get a Stone"));
     // Pressed from anywhere on the board without tabbing past the spaces, and the focus
     // stays where it was. Not Alt and a letter: the caption keeps its text, so no letter
     // could show it, and with a screen reader running Qt may deliver Alt's release last,
@@ -316,15 +294,11 @@ void BoardWindow::buildTurnControls()
     m_getStoneButton->setAccessibleDescription(tr("Shortcut: Ctrl+G"));
     connect(m_getStoneButton, &QPushButton::clicked, this, [this] {
         const PlayerColour next = m_turns.nextInTurn();
-        if (!loadStoneOf(next))
-            return;
-        m_turns.nextPlayer(next);
-        showStone();
-        showState();
-        m_announcer->announce(m_playerCaption->accessibleName());
+        if (giveTurnTo(next, [&] { m_turns.nextPlayer(next); }))
+            m_announcer->announce(m_playerCaption->accessibleName());
     });
 
-    m_currentStonePicture = placed(new PictureBox(this), Table, "Picture2");
+    m_currentStonePicture = placed(new PictureBox(this), ControlPlaces, "Picture2");
     m_currentStonePicture->setBackground(QApplication::palette().color(QPalette::Button).rgb());
 }
 
@@ -335,7 +309,7 @@ void BoardWindow::buildScoreButtons()
                                                                "Command7"};
     for (int i = 0; i < PlayerColourCount; ++i) {
         //: Button under each colour of the score pad, 41 x 25 px, 11 px: adds a win to that colour (the text may use 33 px)
-        m_addButtons[i] = placeButton(this, Table, addNames[i], tr("Add"));
+        m_addButtons[i] = placeButton(this, ControlPlaces, addNames[i], tr("Add"));
         const PlayerColour colour = playerColour(i + 1);
         m_addButtons[i]->setAccessibleName(phrase(AddWinNames, colour));
         connect(m_addButtons[i], &QPushButton::clicked, this, [this, colour, i] {
@@ -345,7 +319,7 @@ void BoardWindow::buildScoreButtons()
         });
     }
     //: Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)
-    m_resetScoresButton = placeButton(this, Table, "Command8", tr("Reset Scores"));
+    m_resetScoresButton = placeButton(this, ControlPlaces, "Command8", tr("Reset Scores"));
     connect(m_resetScoresButton, &QPushButton::clicked, this, [this] {
         m_scores.resetScores();
         showScores();
@@ -441,6 +415,16 @@ void BoardWindow::stepFrom(int index, int rows, int columns)
             return;
         }
     }
+}
+
+bool BoardWindow::giveTurnTo(PlayerColour player, const std::function<void()> &move)
+{
+    if (!loadStoneOf(player))
+        return false;
+    move();
+    showStone();
+    showState();
+    return true;
 }
 
 bool BoardWindow::loadStoneOf(PlayerColour colour)

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 
 class Announcer;
 class BoardOutline;
@@ -34,8 +35,21 @@ public:
     // The stones' pictures come from the loader, which outlives the window.
     BoardWindow(const BoardServices &services, const StoneLoader &stones, QWidget *parent = nullptr);
 
-    // Where the controls stand; the spaces stand where the grid puts them (board_grid.h).
-    static PlaceTable places();
+    // Where the controls stand, topmost first, a control inside a frame within the frame;
+    // the spaces stand where the grid puts them (board_grid.h).
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Frame1", 2520, 1200, 1095, 1575},  {"Option3", 240, 1200, 1095, 255},
+            {"Option2", 240, 720, 1215, 375},    {"Option1", 240, 360, 1095, 195},
+            {"Command8", 9240, 2160, 1455, 495}, {"Command7", 10680, 1560, 615, 375},
+            {"Command6", 9960, 1560, 615, 375},  {"Command5", 9120, 1560, 615, 375},
+            {"Command4", 8280, 1560, 615, 375},  {"Picture2", 1080, 2760, 495, 495},
+            {"Command2", 600, 1200, 1335, 735},  {"Command1", 5520, 600, 1095, 615},
+            {"Frame2", 8160, 360, 3495, 2535},   {"Label6", 2520, 720, 615, 495},
+            {"Label5", 1800, 720, 615, 495},     {"Label4", 960, 720, 495, 495},
+            {"Label3", 240, 720, 495, 495},      {"Label2", 240, 240, 3015, 375},
+            {"Frame3", 600, 2400, 1455, 1335},   {"Label8", 4920, 4200, 2175, 375},
+            {"Label1", 720, 360, 2655, 375},
+    };
 
     void load() override;
     QList<QAction *> menuActions() const override { return {m_directionsAction, m_exitAction}; }
@@ -67,6 +81,9 @@ private:
     // cannot be loaded leaves everything exactly as it was, and the frame tells the user:
     // the turn is then not moved. False when it could not.
     bool loadStoneOf(PlayerColour colour);
+    // Loads the player's stone and, once it is loaded, moves the turn to them and shows it;
+    // false, with nothing changed, when it could not be loaded.
+    bool giveTurnTo(PlayerColour player, const std::function<void()> &move);
     void showStone();
     void showBoard();
     void showSpace(int index);

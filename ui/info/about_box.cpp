@@ -8,7 +8,6 @@
 #include "link_label.h"
 #include "maker.h"
 #include "picture_box.h"
-#include "system_info_tool.h"
 #include "twips.h"
 
 #include <QKeyEvent>
@@ -16,24 +15,9 @@
 
 namespace {
 
-// Topmost first. A line runs from x to x + width along y, drawn downwards from y as many
-// pixels thick as its height holds.
-constexpr ControlPlace Table[] = {
-        {"picIcon", 120, 240, 1305, 1125, ControlPlace::OwnSize},
-        {"cmdOK", 4245, 2880, 1467, 345},
-        {"cmdSysInfo", 4260, 3315, 1452, 345},
-        {"lblLink", 1560, 2400, 3135, 255, ControlPlace::OwnSize},
-        {"lblDescription", 1650, 1125, 2895, 1050},
-        {"lblTitle", 1650, 240, 3135, 480},
-        {"Line1(1)", 225, 2760, 5657 - 225, 1 * Twips::PerPixel},
-        {"Line1(0)", 240, 2760, 5657 - 240, 2 * Twips::PerPixel},
-        {"lblVersion", 1650, 780, 4095, 225},
-        {"lblDisclaimer", 255, 2880, 3870, 825},
-};
-
 QWidget *placeLine(QWidget *parent, const char *name, QRgb colour)
 {
-    auto *line = placed(new QWidget(parent), Table, name);
+    auto *line = placed(new QWidget(parent), AboutBox::ControlPlaces, name);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     //: Screen reader name of a line across the About box; not shown
     line->setAccessibleName(AboutBox::tr("Separator"));
@@ -42,11 +26,6 @@ QWidget *placeLine(QWidget *parent, const char *name, QRgb colour)
 }
 
 } // namespace
-
-PlaceTable AboutBox::places()
-{
-    return Table;
-}
 
 AboutBox::AboutBox(ProgramHooks hooks, const InfoServices &services, QWidget *parent)
     : ChildWindow(parent)
@@ -70,32 +49,33 @@ QSize AboutBox::sizeHint() const
 // Controls are made from the bottom of the stacking order up.
 void AboutBox::buildControls()
 {
-    m_disclaimerLabel = placeLabel(this, Table, {"lblDisclaimer", QString(), font()});
+    m_disclaimerLabel = placeLabel(this, ControlPlaces, {"lblDisclaimer", QString(), font()});
     m_disclaimerLabel->setWordWrap(true);
     paintText(m_disclaimerLabel, Colours::Black);
-    m_versionLabel = placeLabel(this, Table, {"lblVersion", QString(), font()});
+    m_versionLabel = placeLabel(this, ControlPlaces, {"lblVersion", QString(), font()});
 
     // An etched separator: a grey pixel row over the top of a white two-pixel one.
     placeLine(this, "Line1(0)", Colours::White);
     placeLine(this, "Line1(1)", Colours::EtchShadow);
 
-    m_titleLabel = placeLabel(this, Table, {"lblTitle", QString(), font()});
+    m_titleLabel = placeLabel(this, ControlPlaces, {"lblTitle", QString(), font()});
     paintText(m_titleLabel, Colours::Black);
-    m_descriptionLabel = placeLabel(this, Table, {"lblDescription", QString(), font()});
+    m_descriptionLabel = placeLabel(this, ControlPlaces, {"lblDescription", QString(), font()});
     m_descriptionLabel->setWordWrap(true);
     paintText(m_descriptionLabel, Colours::Black);
 
-    m_link = placed(new LinkLabel(this), Table, "lblLink");
+    m_link = placed(new LinkLabel(this), ControlPlaces, "lblLink");
     connect(m_link, &LinkLabel::clicked, this,
             [this] { m_services.links.openLink(m_link->text()); });
 
     //: Button of the About box, 97 x 23 px, 11 px: starts the system information tool; & marks the access letter (the text may use 89 px)
-    m_systemInfoButton = placeButton(this, Table, "cmdSysInfo", tr("&System Info..."), true);
+    m_systemInfoButton
+            = placeButton(this, ControlPlaces, "cmdSysInfo", tr("&System Info..."), true);
     //: Screen reader description of the "System Info" button; not shown. Alt and the button's access letter (the one after & in its caption)
     m_systemInfoButton->setAccessibleDescription(tr("Shortcut: Alt+S"));
     connect(m_systemInfoButton, &QPushButton::clicked, this, &AboutBox::startSystemInfo);
     //: Button of the About box, 98 x 23 px, 11 px: closes the box
-    m_okButton = placeButton(this, Table, "cmdOK", tr("OK"), true);
+    m_okButton = placeButton(this, ControlPlaces, "cmdOK", tr("OK"), true);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::okClicked);
 
@@ -108,7 +88,7 @@ void AboutBox::buildControls()
     // The box takes the picture's size inside its border.
     const int border = 2 * PictureBox::BorderWidth;
     m_logo->resize(m_logo->picture().size() + QSize(border, border));
-    placed(m_logo, Table, "picIcon");
+    placed(m_logo, ControlPlaces, "picIcon");
 }
 
 void AboutBox::load()
@@ -155,7 +135,7 @@ void AboutBox::keyPressEvent(QKeyEvent *event)
 
 void AboutBox::startSystemInfo()
 {
-    const QString tool = findSystemInfoTool();
+    const QString tool = m_services.systemInfo.find();
     if (tool.isEmpty() || !m_services.processes.start(tool))
         //: Message box text, wraps, no fixed width
         m_hooks.showMessage(tr("System Information Is Unavailable At This Time"));

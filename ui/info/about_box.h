@@ -21,8 +21,20 @@ class AboutBox : public ChildWindow
     Q_OBJECT
 
 public:
-    // Where its controls stand.
-    static PlaceTable places();
+    // Where its controls stand, topmost first. A line runs from x to x + width along y,
+    // drawn downwards from y as many pixels thick as its height holds.
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"picIcon", 120, 240, 1305, 1125, ControlPlace::OwnSize},
+            {"cmdOK", 4245, 2880, 1467, 345},
+            {"cmdSysInfo", 4260, 3315, 1452, 345},
+            {"lblLink", 1560, 2400, 3135, 255, ControlPlace::OwnSize},
+            {"lblDescription", 1650, 1125, 2895, 1050},
+            {"lblTitle", 1650, 240, 3135, 480},
+            {"Line1(1)", 225, 2760, 5657 - 225, 1 * Twips::PerPixel},
+            {"Line1(0)", 240, 2760, 5657 - 240, 2 * Twips::PerPixel},
+            {"lblVersion", 1650, 780, 4095, 225},
+            {"lblDisclaimer", 255, 2880, 3870, 825},
+    };
 
     AboutBox(ProgramHooks hooks, const InfoServices &services, QWidget *parent = nullptr);
 
@@ -45,7 +57,7 @@ protected:
 private:
     void buildControls();
     void okClicked();
-    // Starts the first system information tool found on PATH; says so when there is none,
+    // Starts the system information tool the services find; says so when there is none,
     // or when it cannot be started.
     void startSystemInfo();
 

@@ -8,19 +8,7 @@
 #include "fonts.h"
 #include "twips.h"
 
-namespace {
-
-constexpr ControlPlace Table[] = {
-        {"Label10", 3960, 480, 2895, 615},
-        {"Label1", 2040, 1440, 8415, 4575},
-};
-
-} // namespace
-
-PlaceTable DirectionsScreen::places()
-{
-    return Table;
-}
+namespace { } // namespace
 
 DirectionsScreen::DirectionsScreen(QWidget *parent)
     : ChildWindow(parent)
@@ -34,9 +22,9 @@ DirectionsScreen::DirectionsScreen(QWidget *parent)
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
     //: Heading label of the directions, 193 x 41 px, 18 px bold, one line
-    placeLabel(this, Table,
+    placeLabel(this, ControlPlaces,
                {"Label10", tr("Game Directions"), Fonts::msSansSerif(13.5, Fonts::Bold)});
-    m_directionsText = placeLabel(this, Table, {"Label1", QString(), font()});
+    m_directionsText = placeLabel(this, ControlPlaces, {"Label1", QString(), font()});
     m_directionsText->setWordWrap(true);
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));

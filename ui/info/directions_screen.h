@@ -15,7 +15,10 @@ class DirectionsScreen : public ChildWindow
 
 public:
     // Where its controls stand.
-    static PlaceTable places();
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Label10", 3960, 480, 2895, 615},
+            {"Label1", 2040, 1440, 8415, 4575},
+    };
 
     explicit DirectionsScreen(QWidget *parent = nullptr);
 

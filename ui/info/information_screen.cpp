@@ -11,26 +11,7 @@
 #include "maker.h"
 #include "twips.h"
 
-namespace {
-
-constexpr ControlPlace Table[] = {
-        {"Label1", 720, 360, 7455, 255},
-        {"Label3", 720, 1200, 4215, 375},
-        {"lblLink", 4920, 1200, 4575, 375, ControlPlace::OwnSize},
-        {"Label4", 720, 1800, 8055, 375},
-        {"Label5", 720, 2400, 5415, 255},
-        {"Label6", 3360, 3480, 4215, 255},
-        {"Label7", 3360, 3840, 3015, 495},
-        {"Label8", 3360, 4200, 1575, 375},
-        {"Label9", 3360, 4560, 1935, 375},
-};
-
-} // namespace
-
-PlaceTable InformationScreen::places()
-{
-    return Table;
-}
+namespace { } // namespace
 
 InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     : ChildWindow(parent)
@@ -45,23 +26,23 @@ InformationScreen::InformationScreen(LinkOpener &links, QWidget *parent)
     paintBackground(this, Colours::White);
     setFont(Fonts::msSansSerif(12, Fonts::Bold));
 
-    const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic);
-    placeLabel(this, Table,
+    const QFont contact = Fonts::msSansSerif(12, Fonts::Bold | Fonts::Italic | Fonts::Names);
+    placeLabel(this, ControlPlaces,
                {"Label1", //: Label, 497 x 17 px, 16 px bold, one line
                 tr("1. This is   FREEWARE and may  be distributed without charge"), font()});
     //: Label, 281 x 25 px, 16 px bold, one line: the maker's web address follows below
-    placeLabel(this, Table, {"Label3", tr("2. Other software is available at:  "), font()});
+    placeLabel(this, ControlPlaces, {"Label3", tr("2. Other software is available at:  "), font()});
     //: Label, 537 x 25 px, 16 px bold, one line: %1 the maker's name
-    placeLabel(this, Table,
+    placeLabel(this, ControlPlaces,
                {"Label4", tr("3. This program was designed by %1").arg(Maker::Name), font()});
     //: Label, 361 x 17 px, 16 px bold, one line: the maker's address follows below
-    placeLabel(this, Table, {"Label5", tr("4. Direct all questions to:"), font()});
-    placeLabel(this, Table, {"Label6", Maker::Name, contact});
-    placeLabel(this, Table, {"Label7", Maker::Street, contact});
-    placeLabel(this, Table, {"Label8", Maker::CityLine, contact});
-    placeLabel(this, Table, {"Label9", Maker::Telephone, contact});
+    placeLabel(this, ControlPlaces, {"Label5", tr("4. Direct all questions to:"), font()});
+    placeLabel(this, ControlPlaces, {"Label6", Maker::Name, contact});
+    placeLabel(this, ControlPlaces, {"Label7", Maker::Street, contact});
+    placeLabel(this, ControlPlaces, {"Label8", Maker::CityLine, contact});
+    placeLabel(this, ControlPlaces, {"Label9", Maker::Telephone, contact});
 
-    placed(m_link, Table, "lblLink");
+    placed(m_link, ControlPlaces, "lblLink");
     connect(m_link, &LinkLabel::clicked, this, [this] { m_links.openLink(m_link->text()); });
 
     m_exitAction->setObjectName(QStringLiteral("mnuExit"));

@@ -17,7 +17,17 @@ class InformationScreen : public ChildWindow
 
 public:
     // Where its controls stand.
-    static PlaceTable places();
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Label1", 720, 360, 7455, 255},
+            {"Label3", 720, 1200, 4215, 375},
+            {"lblLink", 4920, 1200, 4575, 375, ControlPlace::OwnSize},
+            {"Label4", 720, 1800, 8055, 375},
+            {"Label5", 720, 2400, 5415, 255},
+            {"Label6", 3360, 3480, 4215, 255},
+            {"Label7", 3360, 3840, 3015, 495},
+            {"Label8", 3360, 4200, 1575, 375},
+            {"Label9", 3360, 4560, 1935, 375},
+    };
 
     explicit InformationScreen(LinkOpener &links, QWidget *parent = nullptr);
 

@@ -14,21 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr ControlPlace Table[] = {
-        {"Label1", 2400, 240, 3855, 495},    {"Label2", -1200, 720, 11895, 375},
-        {"Text1", 1320, 1440, 7095, 4695},   {"Option1", 3480, 6360, 2655, 255},
-        {"Option2", 3480, 6720, 3255, 255},  {"Command1", 2640, 7200, 1815, 615},
-        {"Command2", 4920, 7200, 1575, 615},
-};
-
-} // namespace
-
-PlaceTable AgreementWindow::places()
-{
-    return Table;
-}
+namespace { } // namespace
 
 AgreementWindow::AgreementWindow(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
@@ -52,12 +38,12 @@ void AgreementWindow::buildLabels()
 {
     //: Heading label of the licence window, 257 x 33 px, 16 px bold, one line
     m_titleLabel = placeLabel(
-            this, Table,
+            this, ControlPlaces,
             {"Label1", tr("Software License Agreement"), Fonts::msSansSerif(12, Fonts::Bold)});
     // The band starts left of the window's edge and runs past its right edge; the blanks
     // bring its words into view.
     m_noticeBand = placeLabel(
-            this, Table,
+            this, ControlPlaces,
             {"Label2",
              //: Band across the licence window, 13 px bold, one line: 548 px of it show after the blanks
              QString(40, u' ') + tr("You must read the License Agreement in order to continue."),
@@ -67,7 +53,7 @@ void AgreementWindow::buildLabels()
 
 void AgreementWindow::buildTextBox()
 {
-    m_agreementText = placed(new QPlainTextEdit(this), Table, "Text1");
+    m_agreementText = placed(new QPlainTextEdit(this), ControlPlaces, "Text1");
     //: Screen reader name of the licence text box; not shown
     m_agreementText->setAccessibleName(tr("License Agreement"));
     m_agreementText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -84,15 +70,16 @@ void AgreementWindow::buildTextBox()
 void AgreementWindow::buildAnswer()
 {
     //: Option, 177 x 17 px, 11 px: the text may use 164 px
-    m_acceptOption = placeOption(this, Table, "Option1", tr("I accept terms of the  License."));
+    m_acceptOption
+            = placeOption(this, ControlPlaces, "Option1", tr("I accept terms of the  License."));
     //: Option, 217 x 17 px, 11 px: the text may use 204 px; a refusal: start with its negation
-    m_declineOption
-            = placeOption(this, Table, "Option2", tr("I do not accept terms of the  License."));
+    m_declineOption = placeOption(this, ControlPlaces, "Option2",
+                                  tr("I do not accept terms of the  License."));
     // No default button: Enter belongs to the text box.
     //: Button, 121 x 41 px, 11 px: goes on with the answer chosen
-    m_nextButton = placeButton(this, Table, "Command1", tr("Next >"));
+    m_nextButton = placeButton(this, ControlPlaces, "Command1", tr("Next >"));
     //: Button, 105 x 41 px, 11 px: ends the program without an answer
-    m_cancelButton = placeButton(this, Table, "Command2", tr("Cancel"));
+    m_cancelButton = placeButton(this, ControlPlaces, "Command2", tr("Cancel"));
 
     setTabOrder(m_agreementText, m_acceptOption);
     setTabOrder(m_acceptOption, m_declineOption);

@@ -22,7 +22,12 @@ class AgreementWindow : public QDialog
 
 public:
     // Where its controls stand.
-    static PlaceTable places();
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Label1", 2400, 240, 3855, 495},    {"Label2", -1200, 720, 11895, 375},
+            {"Text1", 1320, 1440, 7095, 4695},   {"Option1", 3480, 6360, 2655, 255},
+            {"Option2", 3480, 6720, 3255, 255},  {"Command1", 2640, 7200, 1815, 615},
+            {"Command2", 4920, 7200, 1575, 615},
+    };
 
     explicit AgreementWindow(QWidget *parent = nullptr);
 

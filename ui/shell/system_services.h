@@ -10,11 +10,12 @@
 #include "process_starter.h"
 #include "random_source.h"
 #include "stone_loader.h"
+#include "system_info_tool.h"
 #include "turn_state.h"
 
-// The files of the running program: beside it, in its folder found by the bytes of its
-// name, and in the user's data folder. Fails with the message to show when the program's
-// folder cannot be found or opened.
+// The files of the running program: beside it, in its own folder, and in the user's data
+// folder. Fails with the message to show when the program's folder cannot be found or
+// opened.
 Result<FolderFiles> filesOfThisProgram();
 
 // What a run of the program uses, the real thing each: the shared turn state, the clock,
@@ -33,6 +34,7 @@ struct SystemServices
     StoneFileLoader stones{ownFiles};
     DetachedProcessStarter processes;
     DesktopLinkOpener links;
+    InstalledSystemInfoTool systemInfo;
     ProgramHooks hooks = ProgramHooks::real();
 
     // What the frame hands on to its windows; the program's files are beside it.

@@ -9,21 +9,7 @@
 #include "maker.h"
 #include "twips.h"
 
-namespace {
-
-constexpr ControlPlace Table[] = {
-        {"Label3", 2520, 1560, 6495, 1215},
-        {"Label5", 3720, 4320, 4455, 495},
-        {"Label4", 3840, 5400, 5175, 495},
-        {"Label1", 4320, 6720, 3735, 495},
-};
-
-} // namespace
-
-PlaceTable WelcomeScreen::places()
-{
-    return Table;
-}
+namespace { } // namespace
 
 WelcomeScreen::WelcomeScreen(QWidget *parent)
     : ChildWindow(parent)
@@ -38,13 +24,15 @@ WelcomeScreen::WelcomeScreen(QWidget *parent)
     const int boldItalic = Fonts::Bold | Fonts::Italic;
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
     //: Name of the game on the welcome window: label, 433 x 81 px, 64 px bold italic serif
-    placeLabel(this, Table,
+    placeLabel(this, ControlPlaces,
                {"Label3", tr("Zandrel"), Fonts::timesNewRoman(48, boldItalic), centred});
-    m_versionLabel = placeLabel(
-            this, Table, {"Label5", QString(), Fonts::timesNewRoman(22.5, boldItalic), centred});
-    placeLabel(this, Table, {"Label4", Maker::Copyright, Fonts::timesNewRoman(14.25, boldItalic)});
+    m_versionLabel
+            = placeLabel(this, ControlPlaces,
+                         {"Label5", QString(), Fonts::timesNewRoman(22.5, boldItalic), centred});
+    placeLabel(this, ControlPlaces,
+               {"Label4", Maker::Copyright, Fonts::timesNewRoman(14.25, boldItalic)});
     //: Label of the welcome window, 249 x 33 px, 19 px bold italic serif: %1 the maker's name
-    placeLabel(this, Table,
+    placeLabel(this, ControlPlaces,
                {"Label1", tr("%1 Software").arg(Maker::Name),
                 Fonts::timesNewRoman(14.25, boldItalic)});
 }

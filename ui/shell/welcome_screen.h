@@ -16,7 +16,12 @@ class WelcomeScreen : public ChildWindow
 
 public:
     // Where its controls stand.
-    static PlaceTable places();
+    static constexpr ControlPlace ControlPlaces[] = {
+            {"Label3", 2520, 1560, 6495, 1215},
+            {"Label5", 3720, 4320, 4455, 495},
+            {"Label4", 3840, 5400, 5175, 495},
+            {"Label1", 4320, 6720, 3735, 495},
+    };
 
     explicit WelcomeScreen(QWidget *parent = nullptr);
 

@@ -9,7 +9,9 @@
 // Fonts by their point size at 96 dots per inch, set in pixels so the text keeps its
 // proportion to the twips layout whatever the screen's logical DPI.
 namespace Fonts {
-enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+// Names: a text that stays in Latin letters in every language (a name, an address), drawn
+// in the layout's own font whatever the language, as its box was measured for it.
+enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4, Names = 8 };
 
 QFont msSansSerif(double points, int style = Regular);
 QFont timesNewRoman(double points, int style = Regular);

@@ -165,8 +165,11 @@ class X:
 
     def wait_title(self, window, title, what=None, timeout=20):
         """Waits for the window's title to read exactly that (compared whole, any letters)."""
-        wait_for(what or "the window's title did not become '%s' (it reads '%s')" % (title, self.title(window)),
-                 lambda: self.title(window) == title, timeout)
+        try:
+            wait_for("", lambda: self.title(window) == title, timeout)
+        except Failure:
+            raise Failure("%s: the title reads '%s', not '%s'" % (
+                what or "the window's title did not change", self.title(window), title))
 
     def info(self, window):
         text = self.run("xwininfo", "-id", window)

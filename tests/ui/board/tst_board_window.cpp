@@ -78,13 +78,13 @@ void BoardWindowTest::twipsConvertByEdges()
 // Every control at its row of the board's table; the spaces where the grid puts their cells.
 void BoardWindowTest::controlsSitAtTheirPlaces_data()
 {
-    addPlaceRows(BoardWindow::places());
+    addPlaceRows(BoardWindow::ControlPlaces);
 }
 
 void BoardWindowTest::controlsSitAtTheirPlaces()
 {
     BoardFixture fixture;
-    verifyPlace(&fixture.board, BoardWindow::places());
+    verifyPlace(&fixture.board, BoardWindow::ControlPlaces);
 }
 
 void BoardWindowTest::spacesSitInTheirCells()
@@ -125,9 +125,7 @@ void BoardWindowTest::rightToLeftTheBoardMovesAsOnePicture()
 
 void BoardWindowTest::eachAddStandsUnderItsCounter_data()
 {
-    QTest::addColumn<Qt::LayoutDirection>("direction");
-    QTest::newRow("left to right") << Qt::LeftToRight;
-    QTest::newRow("right to left") << Qt::RightToLeft;
+    addDirectionRows();
 }
 
 // The score pad is mirrored as controls: right to left, red's column is the rightmost, and
@@ -218,7 +216,7 @@ void BoardWindowTest::colours_data()
     const auto in = [](std::initializer_list<const char *> controls, int x, int y) {
         QPoint point(x, y);
         for (const char *control : controls) {
-            const ControlPlace &row = Places::of(BoardWindow::places(), control);
+            const ControlPlace &row = Places::of(BoardWindow::ControlPlaces, control);
             point += QPoint(row.x, row.y);
         }
         return point;

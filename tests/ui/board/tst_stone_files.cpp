@@ -30,7 +30,7 @@ namespace {
 struct Run
 {
     QTemporaryDir folder;
-    FolderFiles files{OpenFolder::open(QFile::encodeName(folder.path())), {}};
+    FolderFiles files{folder.path(), {}};
     TurnState shared;
     FixedClock clock;
     ScriptedRandom random;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: LicenseRef-freeware
 
 // The About box: its layout and look, what it shows, its keys, its place among the
-// frame's windows and its "System Info..." button on the real platform.
+// frame's windows and its "System Info..." button, which starts what the lookup finds.
 #include "about_box.h"
 #include "appearance.h"
 #include "board_window.h"
@@ -12,7 +12,6 @@
 #include "picture_box.h"
 #include "places.h"
 #include "project_version.h"
-#include "stub_program.h"
 #include "support.h"
 #include "twips.h"
 
@@ -56,7 +55,6 @@ private Q_SLOTS:
     void keysPressTheButtons_data();
     void keysPressTheButtons();
     void maximisedWindowsBehindStayAsTheyAre();
-    void systemInfoStartsTheToolFoundOnPath();
     void systemInfoWithoutToolSaysSo();
 
 private:
@@ -77,7 +75,7 @@ AboutBox *TestAboutBox::openAbout(FrameFixture &fixture)
 // Whether each text fits its box is tst_texts' table.
 void TestAboutBox::controlsStandAtTheirPlaces_data()
 {
-    addPlaceRows(AboutBox::places());
+    addPlaceRows(AboutBox::ControlPlaces);
 }
 
 void TestAboutBox::controlsStandAtTheirPlaces()
@@ -89,7 +87,7 @@ void TestAboutBox::controlsStandAtTheirPlaces()
     about.load();
     QCOMPARE(about.size(), Twips::size(5865, 4125));
     QCOMPARE(about.minimumSize(), about.maximumSize());
-    verifyPlace(&about, AboutBox::places());
+    verifyPlace(&about, AboutBox::ControlPlaces);
     const auto *found = about.findChild<QWidget *>(control);
     QVERIFY(found);
     QCOMPARE(found->font().pixelSize(), 11); // MS Sans Serif 8.25 pt
@@ -308,35 +306,13 @@ void TestAboutBox::maximisedWindowsBehindStayAsTheyAre()
     QCOMPARE(board->widget()->grab().toImage(), before);
 }
 
-void TestAboutBox::systemInfoStartsTheToolFoundOnPath()
-{
-    QTemporaryDir dir;
-    const QString mark = dir.filePath(QStringLiteral("hardinfo ran"));
-    QVERIFY(!writeStubProgram(dir.path(), QStringLiteral("hardinfo"), mark).isEmpty());
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
-
-    DetachedProcessStarter processes;
-    FakeLinkOpener links;
-    FrameFixture fixture(InfoServices{processes, links});
-    AboutBox *about = openAbout(fixture);
-    QVERIFY(about);
-    QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
-    qputenv("PATH", path);
-    QTRY_VERIFY(QFile::exists(mark));
-    QVERIFY(fixture.platform.messages.isEmpty());
-    QCOMPARE(fixture.frame.child<AboutBox>(), about);
-}
-
+// The message as the user sees it: a real box, titled with the program's name.
 void TestAboutBox::systemInfoWithoutToolSaysSo()
 {
-    QTemporaryDir empty;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(empty.path()));
-
-    DetachedProcessStarter processes;
+    FakeProcessStarter processes;
     FakeLinkOpener links;
-    FrameFixture fixture(InfoServices{processes, links}, ProgramHooks::real());
+    FakeSystemInfoTool none;
+    FrameFixture fixture(InfoServices{processes, links, none}, ProgramHooks::real());
     AboutBox *about = openAbout(fixture);
     QVERIFY(about);
 
@@ -354,11 +330,11 @@ void TestAboutBox::systemInfoWithoutToolSaysSo()
         box->accept();
     });
     QTest::mouseClick(button(about, "cmdSysInfo"), Qt::LeftButton);
-    qputenv("PATH", path);
 
     QCOMPARE(title, QStringLiteral("Zandrel"));
     QCOMPARE(text, QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(processes.started.isEmpty());
     QCOMPARE(fixture.frame.child<AboutBox>(), about);
 }
 

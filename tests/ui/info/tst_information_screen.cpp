@@ -56,7 +56,7 @@ void TestInformationScreen::labelsStandAtTheirPlaces()
     FakeLinkOpener links;
     InformationScreen screen(links);
     screen.load();
-    verifyPlace(&screen, InformationScreen::places());
+    verifyPlace(&screen, InformationScreen::ControlPlaces);
     auto *label = screen.findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);

@@ -43,7 +43,8 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
 
     DesktopLinkOpener links;
     DetachedProcessStarter processes;
-    FrameFixture fixture(InfoServices{processes, links});
+    FakeSystemInfoTool systemInfo;
+    FrameFixture fixture(InfoServices{processes, links, systemInfo});
     fixture.frame.load();
     fixture.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&fixture.frame));

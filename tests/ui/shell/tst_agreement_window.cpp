@@ -96,7 +96,7 @@ void TestAgreementWindow::controlsStandWhereTheLayoutPutsThem()
     QFETCH(double, points);
     QFETCH(bool, bold);
 
-    verifyPlace(m_screen, AgreementWindow::places());
+    verifyPlace(m_screen, AgreementWindow::ControlPlaces);
     QWidget *widget = this->control(control);
     QCOMPARE(widget->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget->font().pixelSize(), qRound(points * 96 / 72));

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Brindlemoor
+// SPDX-License-Identifier: LicenseRef-freeware
+
+#include "process_setup.h"
+
+#include "process_start.h"
+#include "session_bus.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <new>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+void ProcessSetUp::openClosedStandardStreams()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // open() gives the lowest free number: this one, as those below it are open.
+        const int opened = open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != descriptor) {
+            dup2(opened, descriptor);
+            close(opened);
+        }
+    }
+}
+
+namespace {
+
+void raiseLimit(int resource, rlim_t atMost)
+{
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0)
+        return;
+    const rlim_t wanted
+            = limit.rlim_max == RLIM_INFINITY ? atMost : std::min(limit.rlim_max, atMost);
+    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < wanted) {
+        limit.rlim_cur = wanted;
+        setrlimit(resource, &limit);
+    }
+}
+
+// The soft limit in the unit given, or nothing when it is unlimited or not below the least.
+std::optional<qulonglong> below(int resource, rlim_t unit, long least)
+{
+    rlimit limit{};
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur / unit >= rlim_t(least))
+        return std::nullopt;
+    return qulonglong(limit.rlim_cur / unit);
+}
+
+} // namespace
+
+void ProcessSetUp::raiseLimits()
+{
+    raiseLimit(RLIMIT_NOFILE, RLIM_INFINITY);
+    raiseLimit(RLIMIT_AS, RLIM_INFINITY);
+    raiseLimit(RLIMIT_STACK, 8 * 1024 * 1024);
+}
+
+void ProcessSetUp::letFileSizeLimitFailWrites()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+DefaultFileSizeSignalForChildren::DefaultFileSizeSignalForChildren()
+    : m_old(std::signal(SIGXFSZ, SIG_DFL))
+{ }
+
+DefaultFileSizeSignalForChildren::~DefaultFileSizeSignalForChildren()
+{
+    if (m_old != SIG_ERR)
+        std::signal(SIGXFSZ, m_old);
+}
+
+QByteArray ProcessSetUp::limitTooLow()
+{
+    if (const auto files = below(RLIMIT_NOFILE, 1, FewestOpenFiles)) {
+        return "Zandrel: only " + QByteArray::number(*files)
+                + " files may be open at once (ulimit -n); the program needs "
+                + QByteArray::number(qlonglong(FewestOpenFiles)) + "\n";
+    }
+    if (const auto memory = below(RLIMIT_AS, 1024, LeastMemoryKiB)) {
+        return "Zandrel: only " + QByteArray::number(*memory)
+                + " KiB of memory may be used (ulimit -v); the program needs "
+                + QByteArray::number(qlonglong(LeastMemoryKiB)) + "\n";
+    }
+    if (const auto stack = below(RLIMIT_STACK, 1024, LeastStackKiB)) {
+        return "Zandrel: the stack may grow to only " + QByteArray::number(*stack)
+                + " KiB (ulimit -s); the program needs "
+                + QByteArray::number(qlonglong(LeastStackKiB)) + "\n";
+    }
+    return {};
+}
+
+namespace {
+
+void noMemoryLeft()
+{
+    // Nothing that could ask for memory: a plain write and an exit without handlers.
+    // Static, so the text lies whole in the program rather than in pieces of instructions.
+    static constexpr char line[] = "Zandrel: there is not enough memory to go on\n";
+    [[maybe_unused]] const ssize_t written = write(2, line, sizeof line - 1);
+    _exit(1);
+}
+
+// The folder Qt falls back on is made in the temporary folder: named as one that no one
+// can make (a folder inside a device), it fails to be made and nothing is.
+constexpr char Unmakeable[] = "/dev/null";
+
+QtMessageHandler passOn = nullptr;
+
+void dropRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext &context,
+                               const QString &text)
+{
+    if (text.startsWith(QLatin1String("QStandardPaths:"))
+        && text.contains(QLatin1String(Unmakeable)))
+        return;
+    if (passOn)
+        passOn(type, context, text);
+}
+
+} // namespace
+
+void ProcessSetUp::endPlainlyWhenMemoryRunsOut()
+{
+    std::set_new_handler(noMemoryLeft);
+}
+
+RuntimeFolderKeptOutOfTmp::RuntimeFolderKeptOutOfTmp()
+    : m_oldTemporaryFolder(qgetenv("TMPDIR"))
+    , m_hadTemporaryFolder(qEnvironmentVariableIsSet("TMPDIR"))
+{
+    qputenv("TMPDIR", Unmakeable);
+    passOn = qInstallMessageHandler(dropRuntimeFolderWarnings);
+}
+
+RuntimeFolderKeptOutOfTmp::~RuntimeFolderKeptOutOfTmp()
+{
+    qInstallMessageHandler(passOn);
+    if (m_hadTemporaryFolder)
+        qputenv("TMPDIR", m_oldTemporaryFolder);
+    else
+        qunsetenv("TMPDIR");
+}
+
+namespace {
+
+std::optional<RuntimeFolderKeptOutOfTmp> runtimeFolderKept;
+
+} // namespace
+
+QByteArray ProcessStart::prepare()
+{
+    ProcessSetUp::openClosedStandardStreams();
+    ProcessSetUp::raiseLimits();
+    ProcessSetUp::letFileSizeLimitFailWrites();
+    ProcessSetUp::endPlainlyWhenMemoryRunsOut();
+    if (QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty())
+        return line;
+    // Without a session bus, none is started for this run: it would outlive the program.
+    SessionBus::keepFromStartingOne();
+    runtimeFolderKept.emplace();
+    return {};
+}
+
+void ProcessStart::applicationMade()
+{
+    runtimeFolderKept.reset();
+}
