@@ -10,9 +10,9 @@ host's xdg-open, a stub on PATH that records it.
 
 import os
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, holds, steps, wait_for, write
-import wine_steps
 
 FIRST_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 SECOND_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"

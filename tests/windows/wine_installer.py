@@ -12,9 +12,9 @@ import os
 import struct
 import subprocess
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, files_under, holds, steps, wait_for
-import wine_steps
 
 # Tests run as root, whom no permission stops: a read-only bind mount, in a mount namespace
 # of the test's own, makes the installed folder read-only to it.

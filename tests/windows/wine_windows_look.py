@@ -12,9 +12,9 @@ places. With E2E_SHOTS set, every grab is kept there as <system>-<language>-<win
 import os
 import subprocess
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, Shot, steps, wait_for
-import wine_steps
 
 # Each language's LANG and its windows' titles.
 LANGUAGES = {"en": ("C.UTF-8", "License", "Welcome", "Playing Board", "Help 1 -- General Information",

@@ -7,9 +7,9 @@ three played on the board: three stones placed, one per player, and a win added 
 first, each read back from the screen's pixels.
     wine_zip_and_game.py <Linux build> <Windows build> <stub_tool.exe>"""
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, steps
-import wine_steps
 
 YELLOW = (255, 255, 0)
 
