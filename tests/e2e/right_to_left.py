@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: LicenseRef-freeware
 """The real program in a language written from right to left, as a player whose desktop
 speaks it starts it: the agreement, a game on the board, the directions, the general
-information, the About box and its message, every text read back over the accessibility
-bus as the language's catalogue words it. The agreement, the board and the About box are
+information, the About box and the message its "System Info..." gives (pressed with Alt and
+its access letter in the language's own letters), every text read back over the
+accessibility bus as the language's catalogue words it. The agreement, the board and the About box are
 laid out from the right: each control stands where the build's table puts it, mirrored
 within its window (x becomes the window's width minus x minus the width), as the bus gives
 its place; on the screen "Next >" stands right of "Cancel", an option's circle right of its
@@ -268,8 +269,12 @@ def about_box(session, x, bus, frame, t, language, rtl):
         "lblVersion": ("label", "~^" + re.escape(t("VersionText", "Version %1")).replace("%1", r"\d+\.\d+\.\d+") + "$"),
     }, "the About box")
     keep_shot(session, x, language, "about")
-    # Clicked at its place: its action would wait for the message box to close.
-    x.click(*layout.centre("cmdSysInfo"))
+    # Its access letter, as the catalogue marks it and its description names it, with Alt:
+    # the key a player's keyboard in that language gives the letter.
+    letter = re.search("&(.)", t("AboutBox", "&System Info...")).group(1).lower()
+    if not bus.description("push button", t.shown("AboutBox", "&System Info...")).lower().endswith("+" + letter):
+        raise Failure("System Info's description does not name its access letter %s" % letter)
+    x.key("alt+U%04X" % ord(letter), window=frame)
     box = steps.message_box(x, "System Info gave no message box", other_than=(frame,))
     bus.wait("label", t("AboutBox", "System Information Is Unavailable At This Time"))
     keep_shot(session, x, language, "message")
