@@ -532,7 +532,7 @@
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. هدية لك: تنسخه، تنقله للكل</translation>
+        <translation>1. خذه منحة: انسخه، انقله</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
