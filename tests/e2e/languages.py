@@ -75,22 +75,18 @@ def play_in(session, x, bus, answer, stubs, t):
     board.click_space(12)
     bus.wait("label", "~" + t["caption"], "no caption like '%s' on the board" % t["caption"])
     shot("board")
-    # Its directions, and their "Exit", the only item of their menu.
-    choose(t["menu_directions"], "the board's Directions")
-    titled(t["directions"], "the directions are not titled '%s'" % t["directions"])
-    shot("directions")
-    choose(t["menu_close"], "the directions' Exit")
-    titled(t["board"], "the directions did not close")
+    def read_and_close(item, title, name, back):
+        """A screen a menu item opens, and its "Exit", the only item of its menu."""
+        choose(t[item], "the menu's %s" % name)
+        titled(t[title], "the %s are not titled '%s'" % (name, t[title]))
+        shot(name)
+        choose(t["menu_close"], "the %s' Exit" % name)
+        titled(t[back], "the %s did not close" % name)
+    read_and_close("menu_directions", "directions", "directions", "board")
     # The board's own "Exit", its menu's last item.
     choose(t["menu_close"], "the board's Exit")
     titled(t["welcome"], "the board did not close")
-
-    # The general information, and its "Exit".
-    choose(t["menu_help"], "the frame's Help")
-    titled(t["information"], "the information is not titled '%s'" % t["information"])
-    shot("information")
-    choose(t["menu_close"], "the information's Exit")
-    titled(t["welcome"], "the information did not close")
+    read_and_close("menu_help", "information", "information", "welcome")
 
     # The About box, and the message its "System Info..." gives with no tool on PATH.
     choose(t["menu_about"], "the frame's About")

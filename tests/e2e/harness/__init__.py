@@ -44,10 +44,15 @@ Failures raise harness.Failure; harness.main prints "FAIL: <row>: <message>" (se
 names the case) and ends with status 1. E2E_SHOTS=<folder> keeps screenshots and logs.
 """
 
+# What a test reaches as harness.<name>.
+__all__ = ["Accessibility", "BLACK", "Board", "Failure", "GREEN", "Launched", "RED", "ScreenReader", "Session", "Shot",
+           "WinePrefix", "Weston", "X", "files_under", "holds", "main", "own_mount_namespace", "read", "session_bus",
+           "steps", "wait_for", "write"]
+
 from .core import Failure, Launched, Session, files_under, holds, main, own_mount_namespace, read, wait_for, write
 from .x11 import X, Shot
 from .board import Board, RED, GREEN, BLACK
-from .accessibility import Accessibility, ScreenReader
+from .accessibility import Accessibility, ScreenReader, session_bus
 from .wayland import Weston
 from .wine import WinePrefix
 from . import steps

@@ -12,9 +12,16 @@ are found by their names like any control."""
 import os
 import re
 import subprocess
-import sys
 
 from .core import Failure, wait_for
+
+
+def session_bus(session, socket):
+    """Starts a session bus listening on the socket given (made here); returns its address."""
+    session.daemon(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket],
+                   "dbus-%s.log" % os.path.basename(os.path.dirname(socket)))
+    wait_for("the session bus did not start", lambda: os.path.exists(socket))
+    return "unix:path=" + socket
 
 
 class Accessibility:
@@ -28,11 +35,7 @@ class Accessibility:
         for name, part in (("XDG_CONFIG_HOME", "config"), ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache")):
             session.env[name] = session.folder("session/" + part)
         session.env["GSETTINGS_BACKEND"] = "memory"
-        socket = os.path.join(folder, "bus")
-        session.daemon(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--address=unix:path=" + socket],
-                       "session/dbus.log")
-        wait_for("the session bus did not start", lambda: os.path.exists(socket))
-        address = "unix:path=" + socket
+        address = session_bus(session, os.path.join(folder, "bus"))
         session.env["DBUS_SESSION_BUS_ADDRESS"] = address
         # The launcher starts the accessibility bus; the registry is started on it by the
         # first program that asks for it: this process, before the program.

@@ -5,7 +5,6 @@ starts (stopped by its process id at the end), waits with a deadline, and failur
 name the case."""
 
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -84,6 +83,25 @@ def process_tree(pid):
         tree += more
         more = [c for p in more for c in children(p)]
     return tree
+
+
+def processes_with(variable, program=None):
+    """The ids of the processes whose environment holds that "NAME=value" (and whose
+    program's name starts so, when given)."""
+    found = []
+    want = variable.encode()
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if program:
+                with open("/proc/%s/comm" % entry) as comm:
+                    if not comm.read().startswith(program):
+                        continue
+            with open("/proc/%s/environ" % entry, "rb") as environ:
+                if want in environ.read().split(b"\0"):
+                    found.append(int(entry))
+        except OSError:
+            continue
+    return found
 
 
 def shell_status(returncode):
@@ -295,7 +313,7 @@ class Session:
         raise Failure(message)
 
 
-def main(body, argv=None):
+def main(body, argv=None, passed="PASS"):
     """Runs a test: body(session, *arguments after the build folder). Prints PASS, or
     FAIL: <row>: <message> and ends with status 1. Every process the session started is
     stopped and its folder removed, whatever happens."""
@@ -314,7 +332,8 @@ def main(body, argv=None):
         session.close()
         raise
     session.close()
-    print("PASS")
+    if passed:
+        print(passed)
 
 
 def own_mount_namespace():

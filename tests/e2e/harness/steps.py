@@ -6,7 +6,7 @@ box, the exit; an unprivileged user; what a run left running."""
 import os
 import subprocess
 
-from .core import Failure, wait_for
+from .core import Failure, processes_with, wait_for
 
 YES = b"yes\r\n"
 NO = b"no\r\n"
@@ -85,17 +85,7 @@ def unprivileged_user(session, home):
 
 def processes_of(home):
     """Every process still running whose environment holds this home: what a run left."""
-    found = []
-    want = ("HOME=" + home).encode()
-    for entry in os.listdir("/proc"):
-        if entry.isdigit():
-            try:
-                with open("/proc/%s/environ" % entry, "rb") as environ:
-                    if want in environ.read().split(b"\0"):
-                        found.append(int(entry))
-            except OSError:
-                continue
-    return found
+    return processes_with("HOME=" + home)
 
 
 def expect_nothing_running(session, home, what="still running after the program ended"):

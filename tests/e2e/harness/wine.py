@@ -13,7 +13,7 @@ wineserver ended (wineserver -k with the same WINEPREFIX) and waited for by its 
 import os
 import subprocess
 
-from .core import Failure, alive, wait_for
+from .core import Failure, alive, processes_with, wait_for
 
 
 class WinePrefix:
@@ -43,19 +43,7 @@ class WinePrefix:
 
     def servers(self):
         """The process ids of this prefix's wineserver."""
-        found = []
-        want = ("WINEPREFIX=" + self.prefix).encode()
-        for entry in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open("/proc/%s/comm" % entry) as comm:
-                    if not comm.read().startswith("wineserver"):
-                        continue
-                with open("/proc/%s/environ" % entry, "rb") as environ:
-                    if want in environ.read().split(b"\0"):
-                        found.append(int(entry))
-            except OSError:
-                continue
-        return found
+        return processes_with("WINEPREFIX=" + self.prefix, "wineserver")
 
     def close(self):
         """Ends this prefix's wineserver (and with it every program still running in the
