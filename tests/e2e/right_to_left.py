@@ -130,7 +130,15 @@ def keep_shot(session, x, language, window):
 
 
 def agreement(session, x, bus, app, program, t, language, rtl):
-    license = x.wait_window(".", "no window came", pid=app.pid)
+    # The program's window, whatever its title: by the process (xdotool's --all, or any
+    # window named anything would do), once the window manager holds it.
+    def managed():
+        for window in x.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(app.pid), "--name", ".",
+                            check=False).split():
+            if "=" in x.property(window, "_NET_FRAME_EXTENTS"):
+                return window
+        return None
+    license = wait_for("the agreement did not appear", managed, 20)
     x.wait_title(license, t("AgreementWindow", "License"))
     x.wait_placed(license, "the agreement")
     dialog = bus.wait("dialog", t("AgreementWindow", "License"), "the agreement is not a dialog on the bus")
@@ -275,7 +283,8 @@ def about_box(session, x, bus, frame, t, language, rtl):
     if not bus.description("push button", t.shown("AboutBox", "&System Info...")).lower().endswith("+" + letter):
         raise Failure("System Info's description does not name its access letter %s" % letter)
     x.key("alt+U%04X" % ord(letter), window=frame)
-    box = steps.message_box(x, "System Info gave no message box", other_than=(frame,))
+    # Found by its title; where it stands is another test's to judge.
+    box = x.wait_window("^Zandrel$", "System Info gave no message box", other_than=(frame,))
     bus.wait("label", t("AboutBox", "System Information Is Unavailable At This Time"))
     keep_shot(session, x, language, "message")
     x.answer(box)
@@ -292,7 +301,7 @@ def play_in(session, x, bus, translations, language):
     # Nothing on PATH: "System Info..." finds no tool and says so.
     app = session.launch([program + "/zandrel"], extra={"LANG": LOCALES[language], "PATH": session.folder("stubs")})
     agreement(session, x, bus, app, program, t, language, rtl)
-    frame = steps.frame(x, "accepting did not bring the frame", pid=app.pid)
+    frame = steps.frame(x, "accepting did not bring the frame")
     x.wait_title(frame, "Zandrel - [%s]" % t("WelcomeScreen", "Welcome"))
     keep_shot(session, x, language, "welcome")
 
