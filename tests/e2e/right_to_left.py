@@ -4,14 +4,14 @@
 speaks it starts it: the agreement, a game on the board, the directions, the general
 information, the About box and the message its "System Info..." gives (pressed with Alt and
 its access letter in the language's own letters), every text read back over the
-accessibility bus as the language's catalogue words it. The agreement, the board and the About box are
-laid out from the right: each control stands where the build's table puts it, mirrored
-within its window (x becomes the window's width minus x minus the width), as the bus gives
-its place; on the screen "Next >" stands right of "Cancel", an option's circle right of its
-text and the current stone at its mirrored place, while the board's spaces move as one
-picture and are not mirrored within. The frame's menu bar starts at the right. A language
-written left to right ("ja") runs the same steps with every control at its own place.
-E2E_SHOTS keeps a screenshot of each window, named <language>-<window>.png.
+accessibility bus as the language's catalogue words it. The agreement, the board and the
+About box are laid out from the right: each control stands where the build's table puts
+it, mirrored within its window (x becomes the window's width minus x minus the width), as
+the bus gives its place; on the screen "Next >" stands right of "Cancel", an option's
+circle right of its text and the current stone at its mirrored place, while the board's
+spaces move as one picture and are not mirrored within. The frame's menu bar starts at the
+right. A language written left to right ("ja") runs the same steps with every control at
+its own place. E2E_SHOTS keeps a screenshot of each window, named <language>-<window>.png.
     right_to_left.py <build folder> <translations folder> <language>..."""
 
 import os
@@ -306,14 +306,18 @@ def play_in(session, x, bus, translations, language):
     keep_shot(session, x, language, "welcome")
 
     # The menu bar's first item stands at its start: its right end, right to left.
-    items = [extents(bus, bus.wait("menu item", t("MainFrame", name)))
-             for name in ("Help", "Start", "About", "Exit")]
-    bar = extents(bus, bus.wait("menu bar", ""))
-    starts = [item[0] for item in items]
-    if rtl and (starts != sorted(starts, reverse=True) or items[0][0] + items[0][2] != bar[0] + bar[2]):
-        raise Failure("the menu bar does not start at the right: its items at %s in a bar %s" % (items, bar))
-    if not rtl and (starts != sorted(starts) or items[0][0] != bar[0]):
-        raise Failure("the menu bar does not start at the left: its items at %s in a bar %s" % (items, bar))
+    menu = [bus.wait("menu item", t("MainFrame", name)) for name in ("Help", "Start", "About", "Exit")]
+    bar = bus.wait("menu bar", "")
+
+    def misplaced():
+        items, (left, _, width, _) = [extents(bus, item) for item in menu], extents(bus, bar)
+        starts = [item[0] for item in items]
+        if rtl and (starts != sorted(starts, reverse=True) or items[0][0] + items[0][2] != left + width):
+            return "its items at %s in a bar from x %d, %d wide, not from the right" % (items, left, width)
+        if not rtl and (starts != sorted(starts) or items[0][0] != left):
+            return "its items at %s in a bar from x %d, %d wide, not from the left" % (items, left, width)
+        return ""
+    settled("the menu bar", misplaced)
 
     board_game(session, x, bus, frame, t, language, rtl)
     x.wait_title(frame, "Zandrel - [%s]" % t("WelcomeScreen", "Welcome"), "the board did not close")
