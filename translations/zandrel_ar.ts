@@ -105,7 +105,7 @@
     <message>
         <source>Announcements</source>
         <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
-        <translation>الإعلانات</translation>
+        <translation>الإشعارات</translation>
     </message>
 </context>
 <context>
