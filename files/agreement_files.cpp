@@ -42,6 +42,25 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+// An answer is text: no zero byte or other control character (a tab aside), which is what
+// a file the power cut short or another program's data holds, and nothing a broken UTF-16
+// or UTF-32 sequence decodes to (a replacement character, or half a surrogate pair). The
+// Windows-1252 bytes that stand for no character decode to control characters.
+bool isText(QStringView field)
+{
+    for (qsizetype at = 0; at < field.size(); ++at) {
+        const QChar c = field[at];
+        if (c.isHighSurrogate() && at + 1 < field.size() && field[at + 1].isLowSurrogate()) {
+            ++at;
+            continue;
+        }
+        if ((c.category() == QChar::Other_Control && c != u'\t') || c.isSurrogate()
+            || c == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
 // Appends one line of the agreement and its CR LF, broken into lines of at most
 // maxLength characters.
 void appendLine(QString &lines, QStringView line, qsizetype maxLength)
@@ -96,14 +115,16 @@ std::optional<QString> AgreementFiles::firstField(QByteArrayView bytes)
         qsizetype end = start;
         while (end < text.size() && text[end] != u'"' && !isLineEnd(text[end]))
             ++end;
-        return text.mid(start, end - start);
+        const QString field = text.mid(start, end - start);
+        return isText(field) ? std::optional(field) : std::nullopt;
     }
     qsizetype end = at;
     while (end < text.size() && text[end] != u',' && !isLineEnd(text[end]))
         ++end;
     while (end > at && isBlank(text[end - 1]))
         --end;
-    return text.mid(at, end - at);
+    const QString field = text.mid(at, end - at);
+    return isText(field) ? std::optional(field) : std::nullopt;
 }
 
 QString AgreementFiles::licenseText(QByteArrayView bytes, qsizetype maxLineLength)

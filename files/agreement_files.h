@@ -40,8 +40,10 @@ QString decodeText(QByteArrayView bytes);
 // The first field of the answer file: leading blanks skipped, then the text up to the
 // first comma or line end, without the blanks that pad it; a field that opens with a
 // double quote runs to the closing quote (or the line end) and loses its quotes, keeping
-// the blanks inside them. Empty when the file holds nothing to read, that is nothing but
-// blanks and line ends.
+// the blanks inside them. Empty when the file holds nothing to read: nothing but blanks and
+// line ends, or a first field that is not text (it holds a zero byte or another control
+// character, as a file cut short by a power cut does, or a broken UTF-16 or UTF-32
+// sequence): such a file gives no answer, not an answer that is not "no".
 std::optional<QString> firstField(QByteArrayView bytes);
 
 // The agreement text: every line of the file followed by CR LF, whatever line ends it came

@@ -4,8 +4,8 @@
 // Any bytes at all, as the contents of agree.dat: the text they decode to and the answer's
 // first field read from them. Nothing may crash, hang or leak, and both keep their rules:
 // text without a wide byte-order mark is its UTF-8 exactly, or one character per byte;
-// there is a field unless the text is nothing but blanks and line ends, and the field is
-// a piece of the text's first line without its quotes or the blanks that pad it.
+// there is no field when the text is nothing but blanks and line ends, a field is text,
+// and it is a piece of the text's first line without its quotes or the blanks that pad it.
 
 #include "agreement_files.h"
 #include "text_rules.h"
@@ -44,9 +44,21 @@ void checkField(const QString &text, const std::optional<QString> &field)
 {
     const bool nothing = std::all_of(text.cbegin(), text.cend(),
                                      [](QChar c) { return isBlank(c) || isLineEnd(c); });
-    require(field.has_value() != nothing);
+    // A field that is not text (a zero byte, another control character, a broken wide
+    // sequence) is no field either.
+    if (nothing)
+        require(!field.has_value());
     if (!field)
         return;
+    for (qsizetype i = 0; i < field->size(); ++i) {
+        const QChar c = field->at(i);
+        require(c == u'\t' || c.category() != QChar::Other_Control);
+        require(c != QChar::ReplacementCharacter);
+        if (c.isHighSurrogate())
+            require(i + 1 < field->size() && field->at(++i).isLowSurrogate());
+        else
+            require(!c.isLowSurrogate());
+    }
     require(!field->contains(u'\r') && !field->contains(u'\n'));
     qsizetype start = 0;
     while (isBlank(text[start]))

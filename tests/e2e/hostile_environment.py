@@ -775,6 +775,21 @@ class Rows:
         if not holds(program + "/agree.dat", YES):
             raise Failure("the answer was not kept")
 
+    def answer_of_zero_bytes(self):
+        """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
+        answer, so a message box and status 1, not the frame; agree.dat as it was."""
+        x = self.screen()
+        program, home = self.s.copy_program(), self.tmp("zeros-home")
+        os.makedirs(home)
+        write(program + "/agree.dat", b"\0" * 4096)
+        before = files_under(program, home)
+        app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
+        steps.expect_error_box(self.s, app, "an agree.dat of zero bytes")
+        if x.windows(r"^Zandrel - \["):
+            raise Failure("the frame opened over an agree.dat of zero bytes")
+        if files_under(program, home) != before or not holds(program + "/agree.dat", b"\0" * 4096):
+            raise Failure("the files changed: %s" % files_under(program, home))
+
     def long_path_message(self):
         """A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits
         on the screen, and Enter (its OK) closes it."""
@@ -805,7 +820,8 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       relative_xdg_data_home broken_stone_mid_game slow_inputs no_display small_screen large_scale
       no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
-      untrusted_user_folder no_runtime_folder long_path_message""".split()
+      untrusted_user_folder no_runtime_folder long_path_message
+      answer_of_zero_bytes""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):

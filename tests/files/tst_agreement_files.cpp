@@ -60,10 +60,12 @@ void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule_data()
     QTest::newRow("binary bytes, up to the first line end")
             << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\x80", 18)
             << QString::fromUtf8("\xE2\x80\xB0PNG");
-    // A NUL is neither a blank nor a line end: it belongs to the field.
-    QTest::newRow("NULs") << QByteArray(64, '\0') << QString(64, QChar(0));
-    QTest::newRow("no, then NULs")
-            << QByteArray("no\0\0", 4) << QStringLiteral("no%1%1").arg(QChar(0));
+    // Only the first field has to be text.
+    QTest::newRow("zero bytes after the line end") << QByteArray("yes\r\n\0\0", 7) << "yes";
+    QTest::newRow("tab inside the word") << QByteArray("n\to") << "n\to";
+    QTest::newRow("UTF-16 with a surrogate pair")
+            << QByteArray("\xFF\xFEy\0\x3D\xD8\x00\xDEs\0", 10)
+            << QString::fromUtf8("y\xF0\x9F\x98\x80s");
 }
 
 void TestAgreementFiles::firstFieldFollowsTheCommaAndLineEndRule()
@@ -83,6 +85,14 @@ void TestAgreementFiles::fileWithNothingToReadHasNoField_data()
     QTest::newRow("only a line end") << QByteArray("\r\n");
     QTest::newRow("only blanks and line ends") << QByteArray(" \r\n\t\n\r  ");
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF");
+    // What a power cut leaves of a file being written: its blocks, all zero. An answer
+    // that is not text is no answer, not one that is not "no".
+    QTest::newRow("4 KiB of zero bytes") << QByteArray(4096, '\0');
+    QTest::newRow("no, then zero bytes") << QByteArray("no\0\0", 4);
+    QTest::newRow("a zero byte inside quotes") << QByteArray("\"y\0s\"", 5);
+    QTest::newRow("another control character") << QByteArray("ye\x1Bs");
+    QTest::newRow("a Windows-1252 byte that is no character") << QByteArray("y\x81s");
+    QTest::newRow("UTF-16 with half a surrogate pair") << QByteArray("\xFF\xFEy\0\x00\xD8s\0", 8);
 }
 
 void TestAgreementFiles::fileWithNothingToReadHasNoField()

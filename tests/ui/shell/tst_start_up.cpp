@@ -180,6 +180,12 @@ void TestStartUp::answerDecidesWhatOpens_data()
             << true << QByteArray(10 * 1024 * 1024, ' ') + "no" << true << Outcome::Error
             << "its first 4096 bytes hold nothing to read";
     QTest::newRow("empty") << true << QByteArray() << true << Outcome::Error << nothing;
+    // What a power cut leaves of a file being written: no answer, not one that is not "no".
+    QTest::newRow("4 KiB of zero bytes")
+            << true << QByteArray(4096, '\0') << true << Outcome::Error << nothing;
+    QTest::newRow("1 MB of zero bytes")
+            << true << QByteArray(1024 * 1024, '\0') << true << Outcome::Error
+            << "its first 4096 bytes hold nothing to read";
     QTest::newRow("missing") << false << QByteArray() << true << Outcome::Error
                              << "No such file or directory";
     QTest::newRow("unreadable") << true << QByteArray("no\r\n") << false << Outcome::Error
