@@ -115,7 +115,7 @@ fuzz:
 bench: build
 	@tools/install-deps $(BENCH_PACKAGES)
 	cmake --build $(BUILD_DIR) --target bench_programs
-	bench/run $(BUILD_DIR)
+	BENCH_WINDOWS_BUILD=$(WINDOWS_BUILD_DIR) bench/run $(BUILD_DIR)
 
 # build-windows/zandrel.exe with its files, the zip and the installer. Qt for Windows is built
 # the first time only (tools/build-qt-windows), into a cache outside the clone.
@@ -125,9 +125,13 @@ windows:
 		cmake --preset windows -B $(WINDOWS_BUILD_DIR) -DZANDREL_QT_WINDOWS_PREFIX="$$qt" $(CMAKE_FLAGS)
 	cmake --build $(WINDOWS_BUILD_DIR) --target zandrel_windows
 
-# The tests that need no display, cross-built and run under Wine, then the program itself
-# under Wine: unpacked, installed, played. Each on a fresh Wine prefix.
-test-windows: windows
+# The tests that need no display, cross-built and run under Wine in a fresh prefix, then the
+# program itself under Wine, each test on an X server and a fresh prefix of its own:
+# unpacked, installed, played, and every window set against the Linux build's (whose tables
+# of where the controls sit the tests read). The screenshots land in build-windows/screenshots.
+test-windows: windows deps
 	@tools/install-deps $(WINDOWS_TEST_PACKAGES)
+	cmake --preset default -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target zandrel e2e_tables
 	cmake --build $(WINDOWS_BUILD_DIR)
-	tests/windows/with_wine.py ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure
+	tests/windows/with_wine.py ctest --test-dir $(WINDOWS_BUILD_DIR) --output-on-failure -j3

@@ -105,7 +105,7 @@
     <message>
         <source>Announcements</source>
         <extracomment>Screen reader name of the board&apos;s announcements before the first one; not shown</extracomment>
-        <translation>الإعلانات</translation>
+        <translation>الإشعارات</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@
     <message>
         <source>1. This is   FREEWARE and may  be distributed without charge</source>
         <extracomment>Label, 497 x 17 px, 16 px bold, one line</extracomment>
-        <translation>1. هدية لك: تنسخه، تنقله للكل</translation>
+        <translation>1. خذه منحة: انسخه، انقله</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>

@@ -171,7 +171,7 @@
     <message>
         <source>Reset Scores</source>
         <extracomment>Button, 97 x 33 px, 11 px: sets every score back to 0 (the text may use 89 px)</extracomment>
-        <translation>スコア消去</translation>
+        <translation>スコアをリセット</translation>
     </message>
     <message>
         <source>No. Players</source>

@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: LicenseRef-freeware
 """The real program in a language written from right to left, as a player whose desktop
 speaks it starts it: the agreement, a game on the board, the directions, the general
-information, the About box and its message, every text read back over the accessibility
-bus as the language's catalogue words it. The agreement, the board and the About box are
-laid out from the right: each control stands where the build's table puts it, mirrored
-within its window (x becomes the window's width minus x minus the width), as the bus gives
-its place; on the screen "Next >" stands right of "Cancel", an option's circle right of its
-text and the current stone at its mirrored place, while the board's spaces move as one
-picture and are not mirrored within. The frame's menu bar starts at the right. A language
-written left to right ("ja") runs the same steps with every control at its own place.
-E2E_SHOTS keeps a screenshot of each window, named <language>-<window>.png.
+information, the About box and the message its "System Info..." gives (pressed with Alt and
+its access letter in the language's own letters), every text read back over the
+accessibility bus as the language's catalogue words it. The agreement, the board and the
+About box are laid out from the right: each control stands where the build's table puts
+it, mirrored within its window (x becomes the window's width minus x minus the width), as
+the bus gives its place; on the screen "Next >" stands right of "Cancel", an option's
+circle right of its text and the current stone at its mirrored place, while the board's
+spaces move as one picture and are not mirrored within. The frame's menu bar starts at the
+right. A language written left to right ("ja") runs the same steps with every control at
+its own place. E2E_SHOTS keeps a screenshot of each window, named <language>-<window>.png.
     right_to_left.py <build folder> <translations folder> <language>..."""
 
 import os
@@ -129,7 +130,15 @@ def keep_shot(session, x, language, window):
 
 
 def agreement(session, x, bus, app, program, t, language, rtl):
-    license = x.wait_window(".", "no window came", pid=app.pid)
+    # The program's window, whatever its title: by the process (xdotool's --all, or any
+    # window named anything would do), once the window manager holds it.
+    def managed():
+        for window in x.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(app.pid), "--name", ".",
+                            check=False).split():
+            if "=" in x.property(window, "_NET_FRAME_EXTENTS"):
+                return window
+        return None
+    license = wait_for("the agreement did not appear", managed, 20)
     x.wait_title(license, t("AgreementWindow", "License"))
     x.wait_placed(license, "the agreement")
     dialog = bus.wait("dialog", t("AgreementWindow", "License"), "the agreement is not a dialog on the bus")
@@ -268,9 +277,14 @@ def about_box(session, x, bus, frame, t, language, rtl):
         "lblVersion": ("label", "~^" + re.escape(t("VersionText", "Version %1")).replace("%1", r"\d+\.\d+\.\d+") + "$"),
     }, "the About box")
     keep_shot(session, x, language, "about")
-    # Clicked at its place: its action would wait for the message box to close.
-    x.click(*layout.centre("cmdSysInfo"))
-    box = steps.message_box(x, "System Info gave no message box", other_than=(frame,))
+    # Its access letter, as the catalogue marks it and its description names it, with Alt:
+    # the key a player's keyboard in that language gives the letter.
+    letter = re.search("&(.)", t("AboutBox", "&System Info...")).group(1).lower()
+    if not bus.description("push button", t.shown("AboutBox", "&System Info...")).lower().endswith("+" + letter):
+        raise Failure("System Info's description does not name its access letter %s" % letter)
+    x.key("alt+U%04X" % ord(letter), window=frame)
+    # Found by its title; where it stands is another test's to judge.
+    box = x.wait_window("^Zandrel$", "System Info gave no message box", other_than=(frame,))
     bus.wait("label", t("AboutBox", "System Information Is Unavailable At This Time"))
     keep_shot(session, x, language, "message")
     x.answer(box)
@@ -287,19 +301,23 @@ def play_in(session, x, bus, translations, language):
     # Nothing on PATH: "System Info..." finds no tool and says so.
     app = session.launch([program + "/zandrel"], extra={"LANG": LOCALES[language], "PATH": session.folder("stubs")})
     agreement(session, x, bus, app, program, t, language, rtl)
-    frame = steps.frame(x, "accepting did not bring the frame", pid=app.pid)
+    frame = steps.frame(x, "accepting did not bring the frame")
     x.wait_title(frame, "Zandrel - [%s]" % t("WelcomeScreen", "Welcome"))
     keep_shot(session, x, language, "welcome")
 
     # The menu bar's first item stands at its start: its right end, right to left.
-    items = [extents(bus, bus.wait("menu item", t("MainFrame", name)))
-             for name in ("Help", "Start", "About", "Exit")]
-    bar = extents(bus, bus.wait("menu bar", ""))
-    starts = [item[0] for item in items]
-    if rtl and (starts != sorted(starts, reverse=True) or items[0][0] + items[0][2] != bar[0] + bar[2]):
-        raise Failure("the menu bar does not start at the right: its items at %s in a bar %s" % (items, bar))
-    if not rtl and (starts != sorted(starts) or items[0][0] != bar[0]):
-        raise Failure("the menu bar does not start at the left: its items at %s in a bar %s" % (items, bar))
+    menu = [bus.wait("menu item", t("MainFrame", name)) for name in ("Help", "Start", "About", "Exit")]
+    bar = bus.wait("menu bar", "")
+
+    def misplaced():
+        items, (left, _, width, _) = [extents(bus, item) for item in menu], extents(bus, bar)
+        starts = [item[0] for item in items]
+        if rtl and (starts != sorted(starts, reverse=True) or items[0][0] + items[0][2] != left + width):
+            return "its items at %s in a bar from x %d, %d wide, not from the right" % (items, left, width)
+        if not rtl and (starts != sorted(starts) or items[0][0] != left):
+            return "its items at %s in a bar from x %d, %d wide, not from the left" % (items, left, width)
+        return ""
+    settled("the menu bar", misplaced)
 
     board_game(session, x, bus, frame, t, language, rtl)
     x.wait_title(frame, "Zandrel - [%s]" % t("WelcomeScreen", "Welcome"), "the board did not close")

@@ -35,6 +35,12 @@ void TestFolderFlush::folderIsFlushedAfterTheRename()
     const QString log = dir.filePath(QStringLiteral("calls"));
 
     QProcess save;
+    // LeakSanitizer cannot run under a tracer: a sanitized build's leaks are found elsewhere.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":detect_leaks=0"));
+    save.setProcessEnvironment(environment);
     save.start(strace,
                {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-y"),
                 QStringLiteral("-o"), log, QStringLiteral("-e"),
@@ -42,7 +48,7 @@ void TestFolderFlush::folderIsFlushedAfterTheRename()
                 QStringLiteral(SAVE_ONCE), folder, QStringLiteral("agree.dat"),
                 QStringLiteral("yes")});
     QVERIFY(save.waitForFinished(30000));
-    QCOMPARE(save.exitCode(), 0);
+    QVERIFY2(save.exitCode() == 0, save.readAllStandardError().constData());
     QFile written(folder + QStringLiteral("/agree.dat"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), QByteArray("yes"));

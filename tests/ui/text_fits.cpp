@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -20,6 +21,17 @@ QString drawn(QString text)
 {
     static const QRegularExpression marker(QStringLiteral("&(.)"));
     return text.replace(marker, QStringLiteral("\\1"));
+}
+
+// How far below the top of its line a one-line text stands on its baseline: the highest
+// ascent of the faces that draw it, a script's face among them, not the first face's alone.
+int baselineOf(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return qRound(line.ascent());
 }
 
 // Why a text does not fit its control, or nothing when it does.
@@ -35,8 +47,8 @@ QString misfit(const QWidget *control)
         QRect needed = metrics.boundingRect(box, flags, label->text());
         // One line at the top: what must fit is its ink, not the line's full height.
         if (!label->wordWrap() && (label->alignment() & Qt::AlignTop))
-            needed.setHeight(metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom()
-                             + 1);
+            needed.setHeight(baselineOf(label->font(), label->text())
+                             + metrics.tightBoundingRect(label->text()).bottom() + 1);
         if (needed.width() > box.width() || needed.height() > box.height())
             return QStringLiteral("%1 needs %2 x %3 in %4 x %5")
                     .arg(name)

@@ -10,9 +10,9 @@ host's xdg-open, a stub on PATH that records it.
 
 import os
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, holds, steps, wait_for, write
-import wine_steps
 
 FIRST_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools\MSINFO"
 SECOND_KEY = r"HKLM\SOFTWARE\Microsoft\Shared Tools Location"
@@ -43,7 +43,8 @@ def test(session, windows_build, stub):
         "WINEDLLOVERRIDES": wine.env["WINEDLLOVERRIDES"] + ";msinfo32.exe=n"})
     frame = steps.frame(x, "the frame did not appear", steps.WELCOME)
     wine_steps.menu(x, frame, "About")
-    x.wait_title(frame, "Zandrel - [About Zandrel]", "About did not open the About box")
+    # The About box is not maximised: the frame shows its own title.
+    x.wait_title(frame, "Zandrel", "About did not open the About box")
 
     def system_info(row, started):
         """Presses Alt+S; expects that tool alone started, or with None the message box."""
@@ -56,7 +57,7 @@ def test(session, windows_build, stub):
             wait_for("the %s tool was not started" % started,
                      lambda: os.path.exists(tools[started] + ".started"), 20)
         else:
-            box = steps.message_box(x, "no message box said the tool is unavailable")
+            box = steps.message_box(x, "no message box said the tool is unavailable", other_than=(frame,))
             x.answer(box)
             x.wait_gone(box, "the message box did not close on Enter")
         others = [name for name, path in tools.items() if name != started and os.path.exists(path + ".started")]

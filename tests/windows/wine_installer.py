@@ -12,9 +12,9 @@ import os
 import struct
 import subprocess
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, files_under, holds, steps, wait_for
-import wine_steps
 
 # Tests run as root, whom no permission stops: a read-only bind mount, in a mount namespace
 # of the test's own, makes the installed folder read-only to it.
@@ -86,7 +86,7 @@ def test(session, windows_build, stub):
     appdata = wine.run("cmd", "/c", "echo %APPDATA%").strip()
     answer = os.path.join(wine_steps.drive_c(wine, appdata), "Zandrel", "agree.dat")
     app = wine.launch([wine_steps.drive_c(wine, target)])
-    license = steps.license_window(x)
+    license = wine_steps.license_window(x)
     wine_steps.accept_by_keyboard(x, license)
     frame = steps.frame(x, "accepting did not bring the frame", steps.WELCOME)
     wine_steps.expect_answer(answer, steps.YES, "accepting in a read-only folder")
@@ -110,12 +110,17 @@ def test(session, windows_build, stub):
         raise Failure("the Start menu entry is still there")
     if not holds(answer, steps.YES):
         raise Failure("the uninstaller did not leave the user's answer %s" % answer)
-    after = files_under(os.path.join(wine.prefix, "drive_c"))
-    left = sorted(set(after.splitlines()) - set(before.splitlines()))
-    left = [line for line in left if "Zandrel" in line or "zandrel" in line]
-    allowed = [line for line in left if line.startswith(os.path.dirname(answer))]
-    if left != allowed:
-        raise Failure("the uninstall left: %s" % "; ".join(set(left) - set(allowed)))
+    # What is there now and was not before: the answer, and the copy of itself the
+    # uninstaller ran from, in the user's Temp folder, which NSIS leaves for Windows to
+    # remove at the next start. Nothing else.
+    drive = os.path.join(wine.prefix, "drive_c")
+    added = set(files_under(drive).splitlines()) - set(before.splitlines())
+    left = sorted(os.path.relpath(line.split(" ")[0], drive) for line in added)
+    kept = os.path.relpath(os.path.dirname(answer), drive)
+    temp = os.path.relpath(wine_steps.drive_c(wine, wine.run("cmd", "/c", "echo %TEMP%").strip()), drive)
+    unexpected = [path for path in left if not path.startswith((kept, temp)) and "zandrel" in path.lower()]
+    if unexpected:
+        raise Failure("the uninstall left %s" % ", ".join(unexpected))
 
 
 wine_steps.main(test)

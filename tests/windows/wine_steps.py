@@ -68,6 +68,15 @@ def unzip(session, windows_build, name="unzipped"):
     return program
 
 
+def license_window(x, title="License", what="the License screen did not appear"):
+    """The agreement's window, once it stands centred on the screen. Wine's idea of the
+    window's frame (Windows' title bar and borders) is a little off from openbox's own:
+    the program centres that, so it may stand a few pixels from the middle."""
+    window = x.wait_window("^%s$" % title, what, timeout=30)
+    x.wait_placed(window, what, slack=4)
+    return window
+
+
 def accept_by_keyboard(x, license):
     """From the text, where the focus starts: Tab to "I accept", Space, Tab to "Next >", Enter."""
     x.focus(license)

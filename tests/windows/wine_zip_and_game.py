@@ -7,9 +7,9 @@ three played on the board: three stones placed, one per player, and a win added 
 first, each read back from the screen's pixels.
     wine_zip_and_game.py <Linux build> <Windows build> <stub_tool.exe>"""
 
+import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, steps
-import wine_steps
 
 YELLOW = (255, 255, 0)
 
@@ -23,7 +23,7 @@ def test(session, windows_build, stub):
 
     session.row = "refused"
     app = wine.launch([exe])
-    license = steps.license_window(x)
+    license = wine_steps.license_window(x)
     if x.windows(steps.WELCOME):
         raise Failure("the frame opened before the agreement was answered")
     wine_steps.cancel_by_keyboard(x, license)
@@ -32,7 +32,7 @@ def test(session, windows_build, stub):
 
     session.row = "accepted"
     app = wine.launch([exe])
-    license = steps.license_window(x)
+    license = wine_steps.license_window(x)
     wine_steps.accept_by_keyboard(x, license)
     frame = steps.frame(x, "accepting did not bring the frame", steps.WELCOME)
     wine_steps.expect_answer(answer, steps.YES, "accepting")
