@@ -774,18 +774,8 @@ class Rows:
         env = {k: v for k, v in self.s.env.items() if k != "XDG_RUNTIME_DIR"}
         app, frame = self.accept_and_next([program + "/zandrel"], env=env, extra={
             "HOME": home, "TMPDIR": tmp, "PATH": tools + ":" + env["PATH"]})
-        x.click_menu(frame, "MDIForm1/mnuHelp")
-        x.wait_title(frame, "Zandrel - [Help 1 -- General Information]", "Help did not open the information screen")
-        link_colour = self.s.places().colour("linkColour")
-
-        def link_box(shot):
-            found = shot.bounds(link_colour)
-            return found if found and found[2] - found[0] + 1 < shot.width else None
-        _, (left, top, right, bottom) = x.wait_screen("the link is not on the screen", link_box)
-        x.click((left + right) // 2, (top + bottom) // 2)
+        self.link_clicked(x, frame)
         wait_for("a click on the link did not run xdg-open", lambda: os.path.exists(marks + "/xdg-open"))
-        x.click_menu(frame, "frmhelp/mnuExit")
-        x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
         x.click_menu(frame, "MDIForm1/mnuabout")
         x.wait_title(frame, "Zandrel", "About did not open the About box")
         x.key("alt+s", window=frame)
@@ -798,6 +788,108 @@ class Rows:
             raise Failure("%s was made" % runtime)
         if not holds(program + "/agree.dat", YES):
             raise Failure("the answer was not kept")
+
+    def run_to_its_end(self, command, env, what, timeout=30):
+        """Runs the program to its end: its status, what it printed and how long it took;
+        a program still running after the timeout is killed, and that is the failure."""
+        started = time.monotonic()
+        try:
+            done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s: the program was still waiting after %d s" % (what, timeout))
+        return done.returncode, (done.stdout + done.stderr).strip(), time.monotonic() - started
+
+    def silent_display(self):
+        """A display that takes the connection and never answers: an X server that is
+        stopped, and a socket that takes the connection and says nothing. Within a few
+        seconds, the same line and status 1 as for a display that is not there, not a wait
+        without end."""
+        program = self.s.copy_program(answer=YES)
+        stopped = harness.X(self.s, "800x600", window_manager=False)
+        os.kill(stopped.server.pid, signal.SIGSTOP)
+        self.s.at_end(lambda: os.kill(stopped.server.pid, signal.SIGCONT))
+        number = next(n for n in range(900, 1000)
+                      if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        path = "/tmp/.X11-unix/X%d" % number
+        mute = socket.socket(socket.AF_UNIX)
+        mute.bind(path)
+        mute.listen(8)
+        self.s.at_end(lambda: (mute.close(), os.unlink(path)))
+        for what, display in (("a stopped X server", stopped.display), ("a socket that never answers", ":%d" % number)):
+            status, out, took = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, DISPLAY=display), what)
+            if status != 1 or out != 'Zandrel: cannot open the display "%s"' % display:
+                raise Failure("%s: status %d after %.1f s, and it said: %s" % (what, status, took, out))
+            if took > 15:
+                raise Failure("%s: the program waited %.1f s before it ended" % (what, took))
+            print("%s: %s, ended after %.1f s" % (self.s.row, what, took))
+
+    def link_clicked(self, x, frame):
+        """Opens the general information screen, clicks its link and closes the screen."""
+        x.click_menu(frame, "MDIForm1/mnuHelp")
+        x.wait_title(frame, "Zandrel - [Help 1 -- General Information]", "Help did not open the information screen")
+        link_colour = self.s.places().colour("linkColour")
+
+        def link_box(shot):
+            found = shot.bounds(link_colour)
+            return found if found and found[2] - found[0] + 1 < shot.width else None
+        _, (left, top, right, bottom) = x.wait_screen("the link is not on the screen", link_box)
+        x.click((left + right) // 2, (top + bottom) // 2)
+        # The click is taken before the menu's: Exit closes the screen once it is handled.
+        x.click_menu(frame, "frmhelp/mnuExit")
+        x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
+
+    def output_nobody_reads(self):
+        """Standard output and error a pipe whose reader has gone: the warning Qt gives at
+        start (about a runtime folder others may enter), and whatever a click on the link
+        where no xdg-open is installed brings, are dropped, not the end of the program by
+        SIGPIPE."""
+        x = self.screen()
+        program = self.s.copy_program(answer=YES)
+        runtime = self.s.folder("open-runtime", 0o755)
+        bin_folder = self.s.folder("no-opener-bin")
+        for name in ("sh", "env"):
+            os.symlink(shutil.which(name), os.path.join(bin_folder, name))
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        app = self.s.launch([program + "/zandrel"], extra={"XDG_RUNTIME_DIR": runtime, "PATH": bin_folder},
+                            stdout=write_end, stderr=write_end)
+        os.close(write_end)
+        frame = steps.frame(x, pattern=WELCOME, pid=app.pid)
+        self.link_clicked(x, frame)
+        app.expect_running("after the warnings")
+        app.stop()
+
+    def process_limit(self):
+        """A user who may run only two processes and threads (ulimit -u 2), too few for
+        the threads Qt starts; and three, enough for the frame but not for the agreement's
+        painting: a line and status 1, not a wait without end."""
+        self.screen()
+        home = self.tmp("nproc-home")
+        as_user = steps.unprivileged_user(self.s, home)
+        for answer, processes in ((YES, 2), (NO, 3)):
+            program = self.s.copy_program(answer=answer)
+            subprocess.run(["chmod", "-R", "a+rX", program], check=True)
+            what = "with ulimit -u %d" % processes
+            status, out, _ = self.run_to_its_end(
+                as_user + ["prlimit", "--nproc=%d" % processes, program + "/zandrel"], self.s.env, what)
+            want = "Zandrel: the system would not start a thread for the program: Resource temporarily unavailable"
+            if status != 1 or out != want:
+                raise Failure("%s: status %d, and it said: %s" % (what, status, out))
+
+    def answer_of_zero_bytes(self):
+        """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
+        answer, so a message box and status 1, not the frame; agree.dat as it was."""
+        x = self.screen()
+        program, home = self.s.copy_program(), self.tmp("zeros-home")
+        os.makedirs(home)
+        write(program + "/agree.dat", b"\0" * 4096)
+        before = files_under(program, home)
+        app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
+        steps.expect_error_box(self.s, app, "an agree.dat of zero bytes")
+        if x.windows(r"^Zandrel - \["):
+            raise Failure("the frame opened over an agree.dat of zero bytes")
+        if files_under(program, home) != before or not holds(program + "/agree.dat", b"\0" * 4096):
+            raise Failure("the files changed: %s" % files_under(program, home))
 
     def long_path_message(self):
         """A message naming a path of about 4,000 bytes on a 640 x 480 screen: the box fits

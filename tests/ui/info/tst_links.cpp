@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 class TestLinks : public QObject
 {
     Q_OBJECT
@@ -71,7 +73,13 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "catchUrl");
     const QImage before = fixture.frame.grab().toImage();
     const QStringList menuBefore = fixture.menuBarTexts();
-    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    // Shown ones: a window left over from an earlier row may be deleted meanwhile.
+    const auto shownWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *window) { return window->isVisible(); });
+    };
+    const auto windowsBefore = shownWindows();
 
     // Clicked where it shows in the frame, so whatever lies over it would take the click.
     const QPoint where = link->mapTo(&fixture.frame, link->rect().center());
@@ -95,7 +103,7 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
     QCOMPARE(fixture.frame.childOf(*windowClass), screen);
     QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(*windowClass));
     QCOMPARE(fixture.menuBarTexts(), menuBefore);
-    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QCOMPARE(shownWindows(), windowsBefore);
     QCOMPARE(fixture.frame.grab().toImage(), before);
     QVERIFY(fixture.platform.messages.isEmpty());
 }
