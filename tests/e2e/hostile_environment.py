@@ -344,25 +344,6 @@ class Rows:
         if out != 'Zandrel: cannot open the display "%s"' % display:
             raise Failure("with DISPLAY=%s it said: %s" % (display, out))
 
-    def expect_frame_inside(self, x, name, window, slack):
-        """The window's frame lies inside the screen's available area, or starts where the
-        area starts along a side where it is the longer. At a scale above 1 the window's
-        logical border may be a fraction of a logical pixel off, either way (a border of 22
-        screen pixels at scale 3 is 7 logical ones, 21 on the screen): the slack allows that."""
-        fx, fy, w, h = x.frame_of(window)
-        ax, ay, aw, ah = x.work_area()
-
-        def along(start, length, area_start, area_length):
-            if length >= area_length:
-                return abs(start - area_start) <= slack
-            return area_start - slack <= start and start + length <= area_start + area_length + slack
-        if not along(fx, w, ax, aw):
-            raise Failure("the %s's frame (%d wide at x %d) leaves the screen's area (%d wide at x %d)" % (
-                name, w, fx, aw, ax))
-        if not along(fy, h, ay, ah):
-            raise Failure("the %s's frame (%d high at y %d) leaves the screen's area (%d high at y %d)" % (
-                name, h, fy, ah, ay))
-
     def lines_of_x(self, x, box, scale):
         """The lines of text in a message box that hold nothing but x's: short runs of dark
         rows (the letter's height, no capital, slash or quote) in the box's text area, right
@@ -395,8 +376,7 @@ class Rows:
         extra = {"QT_SCALE_FACTOR": str(scale)}
 
         def look_at(name, window, shot):
-            x.wait_placed(window, name, slack=scale - 1)
-            self.expect_frame_inside(x, name, window, scale - 1)
+            x.wait_inside(window, "the %s" % name, slack=scale - 1)
             if self.s.shots:
                 self.s.keep(x.screenshot().path, "%s-%s.png" % (self.s.row, shot))
 
@@ -423,9 +403,11 @@ class Rows:
         box = x.wait_window("^Zandrel$", "no message box for the missing license.txt")
         look_at("message box", box, "message")
         # Cut off, the name would fill one line at most.
-        lines = self.lines_of_x(x, box, scale)
-        if lines < 2:
-            raise Failure("the long name shows on %d line(s) of its own: it is cut off" % lines)
+        lines = []
+        try:
+            wait_for("", lambda: lines.append(self.lines_of_x(x, box, scale)) or lines[-1] >= 2)
+        except Failure:
+            raise Failure("the long name shows on %d line(s) of its own: it is cut off" % lines[-1])
         x.answer(box)
         app.expect_end(1, "the message box")
 
@@ -700,11 +682,11 @@ class Rows:
         # The first copy's agreement may still stand where the second's does: the second's on top.
         x.run("xdotool", "windowactivate", "--sync", window)
         steps.accept(x, window)
-        x.wait_window(r"^Zandrel - \[", "the second copy did not go on", pid=second.pid)
+        steps.frame(x, "the second copy did not go on", pid=second.pid)
         if not holds(self.answer_file(home), YES):
             raise Failure("the second copy did not save the answer: %s" % files_under(home))
         hold.release()
-        x.wait_window(r"^Zandrel - \[", "the first copy did not go on once the folder was made", pid=first.pid)
+        steps.frame(x, "the first copy did not go on once the folder was made", pid=first.pid)
         for app in (first, second):
             app.expect_running("a copy ended instead of going on")
             app.stop()
@@ -824,7 +806,7 @@ class Rows:
         box = steps.message_box(x, "no message box for the missing license.txt")
         if self.s.shots:
             self.s.keep(x.screenshot().path, self.s.row + ".png")
-        self.expect_frame_inside(x, "message box", box, 0)
+        x.wait_inside(box, "the message box")
         # Inside means whole here: no side longer than the screen's area, OK included.
         _, _, w, h = x.frame_of(box)
         _, _, aw, ah = x.work_area()

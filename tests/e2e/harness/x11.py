@@ -104,9 +104,11 @@ class X:
     # Windows -------------------------------------------------------------------------
 
     def windows(self, pattern, pid=None, visible=True):
-        """The ids of the windows whose title matches (an extended regular expression)."""
+        """The ids of the windows whose title matches (an extended regular expression), of
+        the process given if one is."""
         command = ["xdotool", "search"] + (["--onlyvisible"] if visible else [])
-        command += ["--pid", str(pid)] if pid else []
+        # Without --all, xdotool gives the windows that meet either condition.
+        command += ["--all", "--pid", str(pid)] if pid else []
         return self.run(*command, "--name", pattern, check=False).split()
 
     def wait_window(self, pattern, what=None, pid=None, timeout=20, other_than=()):
@@ -145,6 +147,31 @@ class X:
         except Failure:
             raise Failure("%s: the window did not come to its place (its frame %s, the area %s)" % (
                 what, self.frame_of(window), self.work_area()))
+
+    def outside(self, window, slack=0):
+        """Why the window's frame leaves the screen's available area (None if it does not):
+        it must lie inside, or start where the area starts along a side where it is the
+        longer. At a scale above 1 the window's logical border may be a fraction of a logical
+        pixel off, either way (a border of 22 screen pixels at scale 3 is 7 logical ones, 21
+        on the screen): the slack allows that."""
+        x, y, w, h = self.frame_of(window)
+        ax, ay, aw, ah = self.work_area()
+
+        def along(start, length, area_start, area_length):
+            if length >= area_length:
+                return abs(start - area_start) <= slack
+            return area_start - slack <= start and start + length <= area_start + area_length + slack
+        if not along(x, w, ax, aw):
+            return "its frame (%d wide at x %d) leaves the screen's area (%d wide at x %d)" % (w, x, aw, ax)
+        if not along(y, h, ay, ah):
+            return "its frame (%d high at y %d) leaves the screen's area (%d high at y %d)" % (h, y, ah, ay)
+        return None
+
+    def wait_inside(self, window, what, slack=0, timeout=10):
+        try:
+            wait_for("", lambda: not self.outside(window, slack), timeout)
+        except Failure:
+            raise Failure("%s: %s" % (what, self.outside(window, slack)))
 
     def wait_maximised(self, window, what, timeout=10):
         """Waits for the window's frame to fill the screen's available area."""
