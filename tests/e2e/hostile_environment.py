@@ -24,6 +24,7 @@ import hashlib
 import os
 import re
 import resource
+import select
 import shutil
 import signal
 import socket
@@ -876,6 +877,55 @@ class Rows:
             if status != 1 or out != want:
                 raise Failure("%s: status %d, and it said: %s" % (what, status, out))
 
+    def impossible_scales(self):
+        """Scales the program cannot draw at. A QT_SCALE_FACTOR that is no scale (0, nan,
+        -2) is dropped with a line that says so, and the agreement shows at its usual size;
+        one too large or too small, or a font DPI of 100,000, ends the start with a line
+        naming the setting and status 1, before any window."""
+        x = self.screen()
+        program = self.s.copy_program(answer=NO)
+        for value in ("0", "nan", "-2"):
+            app = self.s.launch([program + "/zandrel"], extra={"QT_SCALE_FACTOR": value}, log="scale.log")
+            window = steps.license_window(x, "QT_SCALE_FACTOR=%s: the License screen did not appear" % value,
+                                          pid=app.pid)
+            size = (x.info(window)["width"], x.info(window)["height"])
+            app.stop()
+            if size != (628, 566):
+                raise Failure("QT_SCALE_FACTOR=%s: the License screen is %dx%d, not 628x566" % ((value,) + size))
+            want = "Zandrel: QT_SCALE_FACTOR=%s is not a scale; the program draws at its usual size" % value
+            if app.output().strip() != want:
+                raise Failure("QT_SCALE_FACTOR=%s: it said: %s" % (value, app.output().strip()))
+        for setting, value, scale in (("QT_SCALE_FACTOR", "1000", "1000"), ("QT_SCALE_FACTOR", "0.001", "0.001"),
+                                      ("QT_FONT_DPI", "100000", "1041.67")):
+            what = "%s=%s" % (setting, value)
+            status, out, _ = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, **{setting: value}), what)
+            want = ("Zandrel: the screen would be drawn at %s times the usual size (%s); the program draws "
+                    "at 0.5 to 8 times" % (scale, what))
+            if status != 1 or out != want:
+                raise Failure("%s: status %d, and it said: %s" % (what, status, out))
+
+    def eight_bit_display(self):
+        """A display of 8-bit colour, where Qt's painter has no engine and the agreement
+        crashed: a line naming the display and status 1, before any window."""
+        program = self.s.copy_program(answer=NO)
+        read_end, write_end = os.pipe()
+        self.s.daemon(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x8", "-nolisten", "tcp",
+                       "-noreset"], "xvfb-8-bit.log", pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 20)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise Failure("the 8-bit X server did not start")
+            number += chunk
+        os.close(read_end)
+        display = ":%d" % int(number)
+        status, out, _ = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, DISPLAY=display), "8-bit colour")
+        want = 'Zandrel: the display "%s" shows 8-bit colour; the program needs at least 15-bit colour' % display
+        if status != 1 or out != want:
+            raise Failure("on 8-bit colour: status %d, and it said: %s" % (status, out))
+
     def answer_of_zero_bytes(self):
         """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
         answer, so a message box and status 1, not the frame; agree.dat as it was."""
@@ -922,7 +972,8 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
       untrusted_user_folder no_runtime_folder long_path_message
-      answer_of_zero_bytes silent_display output_nobody_reads process_limit""".split()
+      answer_of_zero_bytes silent_display output_nobody_reads process_limit impossible_scales
+      eight_bit_display""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):
