@@ -57,7 +57,7 @@ def test(session, windows_build, stub):
             wait_for("the %s tool was not started" % started,
                      lambda: os.path.exists(tools[started] + ".started"), 20)
         else:
-            box = steps.message_box(x, "no message box said the tool is unavailable", other_than=(frame,))
+            box = wine_steps.message_box(x, frame, "no message box said the tool is unavailable")
             x.answer(box)
             x.wait_gone(box, "the message box did not close on Enter")
         others = [name for name, path in tools.items() if name != started and os.path.exists(path + ".started")]

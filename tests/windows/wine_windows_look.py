@@ -83,7 +83,7 @@ def walk(session, x, launch, system, language):
     x.wait_title(frame, "Zandrel")  # the About box is not maximised: the frame's own title
     keep("about", frame)
     x.key("alt+s", window=frame)
-    box = steps.message_box(x, "no message box said the System Information tool is missing", other_than=(frame,))
+    box = wine_steps.message_box(x, frame, "no message box said the System Information tool is missing")
     keep("message", box)
     x.answer(box)
     x.wait_gone(box, "the message box did not close")
