@@ -3,11 +3,13 @@
 
 #include "appearance.h"
 #include "display_failure.h"
+#include "display_fitness.h"
 #include "process_start.h"
 #include "program_identity.h"
 #include "program_language.h"
 #include "startup.h"
 #include "system_services.h"
+#include "thread_failure.h"
 
 #include <QApplication>
 
@@ -21,11 +23,23 @@ int main(int argc, char *argv[])
         std::fputs(line.constData(), stderr);
         return 1;
     }
-    // Without a display, a plain message and status 1 instead of Qt's abort().
+    // A scale factor that is no scale is dropped, with a line that says so.
+    if (const QByteArray line = DisplayFitness::dropMeaninglessScale(); !line.isEmpty())
+        std::fputs(line.constData(), stderr);
+    // Without a display, a plain message and status 1 instead of Qt's abort(); likewise
+    // when the display takes the connection and never answers.
     DisplayFailureReport displayFailure;
+    ProcessStart::limitWaitForDisplay(DisplayFailureReport::lineForSilentDisplay());
     QApplication app(argc, argv);
     displayFailure.stopWatching();
     ProcessStart::applicationMade();
+    // A thread that cannot be made later ends the run plainly, not in a wait without end.
+    ThreadFailure::watch();
+    // A scale or a colour depth the program cannot draw at ends the run before any window.
+    if (const QByteArray line = DisplayFitness::problem(); !line.isEmpty()) {
+        std::fputs(line.constData(), stderr);
+        return 1;
+    }
     setUpProgramIdentity();
 
     // The user's language, where we have a translation; English otherwise.

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
 
@@ -81,6 +82,49 @@ DefaultFileSizeSignalForChildren::~DefaultFileSizeSignalForChildren()
 {
     if (m_old != SIG_ERR)
         std::signal(SIGXFSZ, m_old);
+}
+
+namespace {
+
+extern "C" void dropSignal(int) { }
+
+char alarmLine[512];
+std::size_t alarmLineSize = 0;
+
+extern "C" void endAtAlarm(int)
+{
+    [[maybe_unused]] const ssize_t written = write(2, alarmLine, alarmLineSize);
+    _exit(1);
+}
+
+} // namespace
+
+void ProcessSetUp::dropOutputNobodyReads()
+{
+    struct sigaction drop
+    { };
+    drop.sa_handler = dropSignal;
+    drop.sa_flags = SA_RESTART;
+    sigemptyset(&drop.sa_mask);
+    sigaction(SIGPIPE, &drop, nullptr);
+}
+
+void ProcessSetUp::endAfter(unsigned seconds, const QByteArray &line)
+{
+    alarmLineSize = std::min(std::size_t(line.size()), sizeof alarmLine);
+    std::memcpy(alarmLine, line.constData(), alarmLineSize);
+    struct sigaction end
+    { };
+    end.sa_handler = endAtAlarm;
+    sigemptyset(&end.sa_mask);
+    sigaction(SIGALRM, &end, nullptr);
+    alarm(seconds);
+}
+
+void ProcessSetUp::stopWaitingForDisplay()
+{
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
 }
 
 QByteArray ProcessSetUp::limitTooLow()
@@ -171,10 +215,17 @@ QByteArray ProcessStart::prepare()
     // Without a session bus, none is started for this run: it would outlive the program.
     SessionBus::keepFromStartingOne();
     runtimeFolderKept.emplace();
+    ProcessSetUp::dropOutputNobodyReads();
     return {};
+}
+
+void ProcessStart::limitWaitForDisplay(const QByteArray &line)
+{
+    ProcessSetUp::endAfter(DisplayAnswerSeconds, line);
 }
 
 void ProcessStart::applicationMade()
 {
+    ProcessSetUp::stopWaitingForDisplay();
     runtimeFolderKept.reset();
 }

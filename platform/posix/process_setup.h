@@ -40,6 +40,18 @@ void endPlainlyWhenMemoryRunsOut();
 // instead of SIGXFSZ ending the program.
 void letFileSizeLimitFailWrites();
 
+// With standard output or error a pipe whose reader has gone, a write fails (EPIPE) and is
+// dropped, instead of SIGPIPE ending the program. The signal is caught, not ignored: a
+// program started from here gets its default action back, as exec resets caught signals.
+void dropOutputNobodyReads();
+
+// Until stopWaitingForDisplay(), an alarm of the given seconds: when it goes off, the line
+// is written on standard error and the program ends with status 1 at once. Only what is
+// safe in a signal handler is done then; the line is kept in a buffer of its own (a longer
+// one is cut).
+void endAfter(unsigned seconds, const QByteArray &line);
+void stopWaitingForDisplay();
+
 } // namespace ProcessSetUp
 
 // While it lives (around starting another program), SIGXFSZ has its default action: an

@@ -10,4 +10,6 @@ QByteArray ProcessStart::prepare()
     return {};
 }
 
+void ProcessStart::limitWaitForDisplay(const QByteArray &) { }
+
 void ProcessStart::applicationMade() { }

@@ -24,9 +24,12 @@ import hashlib
 import os
 import re
 import resource
+import select
 import shutil
 import signal
+import socket
 import subprocess
+import time
 
 import harness
 from harness import Failure, files_under, holds, steps, wait_for, write
@@ -753,8 +756,10 @@ class Rows:
 
     def no_runtime_folder(self):
         """XDG_RUNTIME_DIR unset: nothing is made in the temporary folder (TMPDIR, here one
-        of the row's own, and /tmp) nor anywhere but agree.dat's folder."""
-        self.screen()
+        of the row's own, and /tmp) nor anywhere but agree.dat's folder, neither while the
+        program starts nor when the link is clicked and the system information tool started
+        (stand-ins for xdg-open and the tool, which only leave a mark in the row's folder)."""
+        x = self.screen()
         user = subprocess.run(["id", "-un"], capture_output=True, text=True).stdout.strip()
         program, home, tmp = self.fresh_program(), self.tmp("runtime-home"), self.tmp("tmpdir")
         os.makedirs(home)
@@ -763,9 +768,19 @@ class Rows:
         had = os.path.exists(runtime)
         if had:
             print("%s: %s is there already; the row looks in TMPDIR" % (self.s.row, runtime))
+        tools, marks = self.s.folder("runtime-tools"), self.s.folder("runtime-marks")
+        for name in ("xdg-open", "hardinfo"):
+            write(os.path.join(tools, name), '#!/bin/sh\necho "$@" > "%s/%s"\n' % (marks, name), 0o755)
         before = files_under(home, tmp)
         env = {k: v for k, v in self.s.env.items() if k != "XDG_RUNTIME_DIR"}
-        app, _ = self.accept_and_next([program + "/zandrel"], env=env, extra={"HOME": home, "TMPDIR": tmp})
+        app, frame = self.accept_and_next([program + "/zandrel"], env=env, extra={
+            "HOME": home, "TMPDIR": tmp, "PATH": tools + ":" + env["PATH"]})
+        self.link_clicked(x, frame)
+        wait_for("a click on the link did not run xdg-open", lambda: os.path.exists(marks + "/xdg-open"))
+        x.click_menu(frame, "MDIForm1/mnuabout")
+        x.wait_title(frame, "Zandrel", "About did not open the About box")
+        x.key("alt+s", window=frame)
+        wait_for("System Info did not start the hardinfo on PATH", lambda: os.path.exists(marks + "/hardinfo"))
         app.stop()
         if files_under(home, tmp) != before:
             raise Failure("made: %s" % files_under(home, tmp))
@@ -774,6 +789,142 @@ class Rows:
             raise Failure("%s was made" % runtime)
         if not holds(program + "/agree.dat", YES):
             raise Failure("the answer was not kept")
+
+    def run_to_its_end(self, command, env, what, timeout=30):
+        """Runs the program to its end: its status, what it printed and how long it took;
+        a program still running after the timeout is killed, and that is the failure."""
+        started = time.monotonic()
+        try:
+            done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s: the program was still waiting after %d s" % (what, timeout))
+        return done.returncode, (done.stdout + done.stderr).strip(), time.monotonic() - started
+
+    def silent_display(self):
+        """A display that takes the connection and never answers: an X server that is
+        stopped, and a socket that takes the connection and says nothing. Within a few
+        seconds, the same line and status 1 as for a display that is not there, not a wait
+        without end."""
+        program = self.s.copy_program(answer=YES)
+        stopped = harness.X(self.s, "800x600", window_manager=False)
+        os.kill(stopped.server.pid, signal.SIGSTOP)
+        self.s.at_end(lambda: os.kill(stopped.server.pid, signal.SIGCONT))
+        number = next(n for n in range(900, 1000)
+                      if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n))
+        path = "/tmp/.X11-unix/X%d" % number
+        mute = socket.socket(socket.AF_UNIX)
+        mute.bind(path)
+        mute.listen(8)
+        self.s.at_end(lambda: (mute.close(), os.unlink(path)))
+        for what, display in (("a stopped X server", stopped.display), ("a socket that never answers", ":%d" % number)):
+            status, out, took = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, DISPLAY=display), what)
+            if status != 1 or out != 'Zandrel: cannot open the display "%s"' % display:
+                raise Failure("%s: status %d after %.1f s, and it said: %s" % (what, status, took, out))
+            if took > 15:
+                raise Failure("%s: the program waited %.1f s before it ended" % (what, took))
+            print("%s: %s, ended after %.1f s" % (self.s.row, what, took))
+
+    def link_clicked(self, x, frame):
+        """Opens the general information screen, clicks its link and closes the screen."""
+        x.click_menu(frame, "MDIForm1/mnuHelp")
+        x.wait_title(frame, "Zandrel - [Help 1 -- General Information]", "Help did not open the information screen")
+        link_colour = self.s.places().colour("linkColour")
+
+        def link_box(shot):
+            found = shot.bounds(link_colour)
+            return found if found and found[2] - found[0] + 1 < shot.width else None
+        _, (left, top, right, bottom) = x.wait_screen("the link is not on the screen", link_box)
+        x.click((left + right) // 2, (top + bottom) // 2)
+        # The click is taken before the menu's: Exit closes the screen once it is handled.
+        x.click_menu(frame, "frmhelp/mnuExit")
+        x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
+
+    def output_nobody_reads(self):
+        """Standard output and error a pipe whose reader has gone: the warning Qt gives at
+        start (about a runtime folder others may enter), and whatever a click on the link
+        where no xdg-open is installed brings, are dropped, not the end of the program by
+        SIGPIPE."""
+        x = self.screen()
+        program = self.s.copy_program(answer=YES)
+        runtime = self.s.folder("open-runtime", 0o755)
+        bin_folder = self.s.folder("no-opener-bin")
+        for name in ("sh", "env"):
+            os.symlink(shutil.which(name), os.path.join(bin_folder, name))
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        app = self.s.launch([program + "/zandrel"], extra={"XDG_RUNTIME_DIR": runtime, "PATH": bin_folder},
+                            stdout=write_end, stderr=write_end)
+        os.close(write_end)
+        frame = steps.frame(x, pattern=WELCOME, pid=app.pid)
+        self.link_clicked(x, frame)
+        app.expect_running("after the warnings")
+        app.stop()
+
+    def process_limit(self):
+        """A user who may run only two processes and threads (ulimit -u 2), too few for
+        the threads Qt starts; and three, enough for the frame but not for the agreement's
+        painting: a line and status 1, not a wait without end."""
+        self.screen()
+        home = self.tmp("nproc-home")
+        as_user = steps.unprivileged_user(self.s, home)
+        for answer, processes in ((YES, 2), (NO, 3)):
+            program = self.s.copy_program(answer=answer)
+            subprocess.run(["chmod", "-R", "a+rX", program], check=True)
+            what = "with ulimit -u %d" % processes
+            status, out, _ = self.run_to_its_end(
+                as_user + ["prlimit", "--nproc=%d" % processes, program + "/zandrel"], self.s.env, what)
+            want = "Zandrel: the system would not start a thread for the program: Resource temporarily unavailable"
+            if status != 1 or out != want:
+                raise Failure("%s: status %d, and it said: %s" % (what, status, out))
+
+    def impossible_scales(self):
+        """Scales the program cannot draw at. A QT_SCALE_FACTOR that is no scale (0, nan,
+        -2) is dropped with a line that says so, and the agreement shows at its usual size;
+        one too large or too small, or a font DPI of 100,000, ends the start with a line
+        naming the setting and status 1, before any window."""
+        x = self.screen()
+        program = self.s.copy_program(answer=NO)
+        for value in ("0", "nan", "-2"):
+            app = self.s.launch([program + "/zandrel"], extra={"QT_SCALE_FACTOR": value}, log="scale.log")
+            window = steps.license_window(x, "QT_SCALE_FACTOR=%s: the License screen did not appear" % value,
+                                          pid=app.pid)
+            size = (x.info(window)["width"], x.info(window)["height"])
+            app.stop()
+            if size != (628, 566):
+                raise Failure("QT_SCALE_FACTOR=%s: the License screen is %dx%d, not 628x566" % ((value,) + size))
+            want = "Zandrel: QT_SCALE_FACTOR=%s is not a scale; the program draws at its usual size" % value
+            if app.output().strip() != want:
+                raise Failure("QT_SCALE_FACTOR=%s: it said: %s" % (value, app.output().strip()))
+        for setting, value, scale in (("QT_SCALE_FACTOR", "1000", "1000"), ("QT_SCALE_FACTOR", "0.001", "0.001"),
+                                      ("QT_FONT_DPI", "100000", "1041.67")):
+            what = "%s=%s" % (setting, value)
+            status, out, _ = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, **{setting: value}), what)
+            want = ("Zandrel: the screen would be drawn at %s times the usual size (%s); the program draws "
+                    "at 0.5 to 8 times" % (scale, what))
+            if status != 1 or out != want:
+                raise Failure("%s: status %d, and it said: %s" % (what, status, out))
+
+    def eight_bit_display(self):
+        """A display of 8-bit colour, where Qt's painter has no engine and the agreement
+        crashed: a line naming the display and status 1, before any window."""
+        program = self.s.copy_program(answer=NO)
+        read_end, write_end = os.pipe()
+        self.s.daemon(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x8", "-nolisten", "tcp",
+                       "-noreset"], "xvfb-8-bit.log", pass_fds=(write_end,))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 20)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise Failure("the 8-bit X server did not start")
+            number += chunk
+        os.close(read_end)
+        display = ":%d" % int(number)
+        status, out, _ = self.run_to_its_end([program + "/zandrel"], dict(self.s.env, DISPLAY=display), "8-bit colour")
+        want = 'Zandrel: the display "%s" shows 8-bit colour; the program needs at least 15-bit colour' % display
+        if status != 1 or out != want:
+            raise Failure("on 8-bit colour: status %d, and it said: %s" % (status, out))
 
     def answer_of_zero_bytes(self):
         """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
@@ -821,7 +972,8 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       no_session_bus session_bus_kept closed_standard_streams file_size_limit few_open_files
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
       untrusted_user_folder no_runtime_folder long_path_message
-      answer_of_zero_bytes""".split()
+      answer_of_zero_bytes silent_display output_nobody_reads process_limit impossible_scales
+      eight_bit_display""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):

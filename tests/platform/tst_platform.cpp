@@ -17,7 +17,10 @@
 #include <QUrl>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,8 +43,9 @@ private Q_SLOTS:
     void lookupFindsTheFirstToolOnPath();
     void startedProgramGetsNoShellAndNoArguments();
     void startFailsForAMissingProgram();
-    void startedProgramDoesNotInheritTheIgnoredFileSizeSignal();
+    void startedProgramDoesNotInheritTheSignalsSetAside();
     void linkIsHandedOnAsOneAddress();
+    void outputNobodyReadsIsDropped();
 
 private:
     QTemporaryDir m_dir;
@@ -146,7 +150,7 @@ void TestPlatform::startFailsForAMissingProgram()
     QVERIFY(!starter.start(broken.fileName()));
 }
 
-void TestPlatform::startedProgramDoesNotInheritTheIgnoredFileSizeSignal()
+void TestPlatform::startedProgramDoesNotInheritTheSignalsSetAside()
 {
     // The started program writes the set of signals it ignores, as the system sees it.
     const QString mark = m_dir.filePath("ignored");
@@ -159,24 +163,44 @@ void TestPlatform::startedProgramDoesNotInheritTheIgnoredFileSizeSignal()
     stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
     ProcessSetUp::letFileSizeLimitFailWrites();
+    ProcessSetUp::dropOutputNobodyReads();
     const bool started = DetachedProcessStarter().start(program);
     const auto stillIgnored = std::signal(SIGXFSZ, SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
     QVERIFY(started);
     QVERIFY(stillIgnored == SIG_IGN);
     QTRY_VERIFY(readAll(mark).endsWith('\n'));
     const qulonglong ignored = readAll(mark).mid(7).trimmed().toULongLong(nullptr, 16);
+    // Nor SIGPIPE, which the program catches and drops: the program started ends by it.
     QVERIFY2(!(ignored & (1ULL << (SIGXFSZ - 1))), readAll(mark).constData());
+    QVERIFY2(!(ignored & (1ULL << (SIGPIPE - 1))), readAll(mark).constData());
 }
 
 void TestPlatform::linkIsHandedOnAsOneAddress()
 {
+    // xdg-open, found on PATH, gets the address as its one argument; nothing else opens it.
+    const QString mark = m_dir.filePath("opened");
+    QVERIFY(!writeStubProgram(m_dir.filePath("bin"), "xdg-open", mark).isEmpty());
+    qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "catchUrl");
     const QString address = QStringLiteral("http://brindlemoor.example/kesh/educat.php?a=1&b=2");
     DesktopLinkOpener().openLink(address);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QCOMPARE(catcher.urls.size(), 1);
-    QCOMPARE(catcher.urls.first().toString(), address);
+    QTRY_COMPARE(readAll(mark), address.toUtf8() + "\n");
+    QCOMPARE(catcher.urls.size(), 0);
+}
+
+void TestPlatform::outputNobodyReadsIsDropped()
+{
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    close(ends[0]);
+    ProcessSetUp::dropOutputNobodyReads();
+    // Without it, SIGPIPE would end the test here.
+    QCOMPARE(write(ends[1], "lost\n", 5), ssize_t(-1));
+    QCOMPARE(errno, EPIPE);
+    close(ends[1]);
 }
 
 QTEST_MAIN(TestPlatform)

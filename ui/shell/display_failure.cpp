@@ -4,6 +4,7 @@
 #include "display_failure.h"
 
 #include "maker.h"
+#include "thread_failure.h"
 
 #include <QList>
 #include <QMutex>
@@ -43,6 +44,8 @@ void passOnHeld()
 
 void holdBack(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // A thread Qt needs that cannot be made: Qt would wait for it for ever.
+    ThreadFailure::endIfSo(text);
     const QMutexLocker lock(&heldLock);
     // A developer's QT_FATAL_WARNINGS or QT_FATAL_CRITICALS ends the run right after the
     // message: it goes on at once, to be seen.
@@ -118,4 +121,22 @@ std::optional<QString> DisplayFailureReport::explain(const char *category, const
                 .arg(ApplicationTitle, display);
     }
     return std::nullopt;
+}
+
+QByteArray DisplayFailureReport::lineForSilentDisplay()
+{
+    // The platform Qt takes: the first that QT_QPA_PLATFORM names, else the session's kind.
+    QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0);
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland"
+                ? QStringLiteral("wayland")
+                : QStringLiteral("xcb");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const std::optional<QString> line = platform.startsWith(u"wayland")
+            ? explain("qt.qpa.wayland", QStringLiteral("Failed to create wl_display"),
+                      qEnvironmentVariable("WAYLAND_DISPLAY"))
+            : explain("qt.qpa.xcb", QStringLiteral("could not connect to display ") + display, {});
+    return (line ? *line : QStringLiteral("%1: the display does not answer").arg(ApplicationTitle))
+                   .toLocal8Bit()
+            + '\n';
 }

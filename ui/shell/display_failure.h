@@ -34,6 +34,11 @@ public:
     static std::optional<QString> explain(const char *category, const QString &message,
                                           const QString &waylandDisplay);
 
+    // The line to tell the user when the display named by the environment takes the
+    // connection and never answers: the one for a display that cannot be opened, as Qt's
+    // X11 plugin (or its Wayland one, where Qt would choose it) would have it.
+    static QByteArray lineForSilentDisplay();
+
 private:
     bool m_watching = true;
 };

@@ -5,12 +5,18 @@
 // desktop's real link opener: the address goes on exactly as the link shows it.
 #include "appearance.h"
 #include "link_label.h"
+#include "stub_program.h"
 #include "support.h"
+#include "url_catcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 class TestLinks : public QObject
 {
@@ -54,26 +60,50 @@ void TestLinks::clickHandsOnTheCaptionAndChangesNothing()
     auto *link = screen->findChild<LinkLabel *>(QStringLiteral("lblLink"));
     QVERIFY(link);
 
+    // The desktop's opener is xdg-open on PATH where it is started directly, or what Qt
+    // hands addresses to: both are caught, and only one may take the address.
+    QTemporaryDir dir;
+    const QString mark = dir.filePath("opened");
+    const QByteArray path = qgetenv("PATH");
+    if (handler)
+        QVERIFY(!writeStubProgram(dir.filePath("bin"), "xdg-open", mark).isEmpty());
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")));
     UrlCatcher catcher;
     if (handler)
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "catchUrl");
     const QImage before = fixture.frame.grab().toImage();
     const QStringList menuBefore = fixture.menuBarTexts();
-    const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+    // Shown ones: a window left over from an earlier row may be deleted meanwhile.
+    const auto shownWindows = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *window) { return window->isVisible(); });
+    };
+    const auto windowsBefore = shownWindows();
 
     // Clicked where it shows in the frame, so whatever lies over it would take the click.
     const QPoint where = link->mapTo(&fixture.frame, link->rect().center());
     QTest::mouseClick(fixture.frame.windowHandle(), Qt::LeftButton, {}, where);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    qputenv("PATH", path);
 
-    if (handler) {
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls.first().toString(), link->text());
-    }
+    const auto opened = [&] {
+        QFile file(mark);
+        QStringList urls;
+        for (const QUrl &url : std::as_const(catcher.urls))
+            urls << url.toString();
+        if (file.open(QIODevice::ReadOnly))
+            urls << QString::fromUtf8(file.readAll()).trimmed();
+        return urls;
+    };
+    if (handler)
+        QTRY_COMPARE(opened(), QStringList{link->text()});
+    else
+        QCOMPARE(opened(), QStringList{});
     QCOMPARE(fixture.frame.childOf(*windowClass), screen);
     QCOMPARE(fixture.frame.workspace()->currentSubWindow(), fixture.holderOf(*windowClass));
     QCOMPARE(fixture.menuBarTexts(), menuBefore);
-    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    QCOMPARE(shownWindows(), windowsBefore);
     QCOMPARE(fixture.frame.grab().toImage(), before);
     QVERIFY(fixture.platform.messages.isEmpty());
 }
