@@ -8,8 +8,6 @@
 #include "fonts.h"
 #include "twips.h"
 
-namespace { } // namespace
-
 DirectionsScreen::DirectionsScreen(QWidget *parent)
     : ChildWindow(parent)
     //: Menu item of the directions window: closes it; the menu bar gives it room

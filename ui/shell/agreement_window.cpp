@@ -13,8 +13,45 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
-namespace { } // namespace
+namespace {
+
+// A text box whose paragraphs read from the side its window starts from and stand against
+// that side. Qt gives a plain text box's paragraphs the direction of their own text and
+// stands them at the left, whatever the box's direction: the box sets both on its
+// document when it is made (right to left from the start in a language written so) and
+// whenever its direction changes.
+class AgreementTextBox final : public QPlainTextEdit
+{
+public:
+    explicit AgreementTextBox(QWidget *parent)
+        : QPlainTextEdit(parent)
+    {
+        followDirection();
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            followDirection();
+        QPlainTextEdit::changeEvent(event);
+    }
+
+private:
+    void followDirection()
+    {
+        QTextOption option = document()->defaultTextOption();
+        option.setTextDirection(layoutDirection());
+        option.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+        document()->setDefaultTextOption(option);
+    }
+};
+
+} // namespace
 
 AgreementWindow::AgreementWindow(QWidget *parent)
     // A window of its own with a title, a sizable border and a close box, but no minimise
@@ -53,7 +90,7 @@ void AgreementWindow::buildLabels()
 
 void AgreementWindow::buildTextBox()
 {
-    m_agreementText = placed(new QPlainTextEdit(this), ControlPlaces, "Text1");
+    m_agreementText = placed(new AgreementTextBox(this), ControlPlaces, "Text1");
     //: Screen reader name of the licence text box; not shown
     m_agreementText->setAccessibleName(tr("License Agreement"));
     m_agreementText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "caption_label.h"
 #include "colours.h"
 #include "command_button.h"
 #include "modal_guard.h"
@@ -29,7 +30,7 @@ void paintText(QWidget *widget, QRgb colour)
 
 QLabel *placeLabel(QWidget *parent, PlaceTable places, const LabelLayout &layout)
 {
-    auto *label = placed(new QLabel(layout.text, parent), places, layout.name);
+    auto *label = placed(new CaptionLabel(layout.text, parent), places, layout.name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(layout.font);
     // Mirrored as the window is, whatever the text's own direction: a text of the start

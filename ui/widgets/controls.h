@@ -13,6 +13,7 @@ class QPushButton;
 
 // A fixed label as the layout gives it: its text, font and alignment; its place is its row
 // of the window's place table. Without a background of its own it shows its container's.
+// Its lines may end in CR LF (see CaptionLabel).
 struct LabelLayout
 {
     const char *name;

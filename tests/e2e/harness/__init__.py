@@ -20,7 +20,9 @@ python3-pyatspi reads the accessibility bus), the build folder first:
 
     harness.main(test)
 
-and in tests/e2e/CMakeLists.txt: zandrel_e2e_test(e2e_name name.py [arguments]).
+and in tests/e2e/CMakeLists.txt: zandrel_e2e_test(e2e_name name.py [arguments]). Run one with
+`cd build && ctest -R e2e_name --output-on-failure`, or by hand: /usr/bin/python3 -B
+tests/e2e/name.py build [arguments] (the build's tables are read from build/tests/e2e).
 
 What it owns, each started on demand and stopped by its process id when the test ends:
   Session (core)      the test's folder and private home, session.env for children,

@@ -33,6 +33,8 @@ def wait_for(what, probe, timeout=10.0, every=0.05):
             return answer
         if time.monotonic() >= deadline:
             raise Failure("%s (waited %g s)%s" % (what, timeout, ": %s" % last if last else ""))
+        # The one pause of the harness: between two looks at the thing awaited, which
+        # tells nothing when it comes (a window's title, a file, a pixel, another program).
         time.sleep(every)
 
 
@@ -306,11 +308,6 @@ class Session:
         for process in reversed(self._processes):
             self.stop_process(process)
         shutil.rmtree(self.tmp, ignore_errors=True)
-
-    # Rows --------------------------------------------------------------------------------
-
-    def fail(self, message):
-        raise Failure(message)
 
 
 def main(body, argv=None, passed="PASS"):

@@ -28,7 +28,11 @@ class TestAgreementWindow : public QObject
 private Q_SLOTS:
     void initTestCase() { setUpAppearance(); }
     void init();
-    void cleanup() { delete m_screen; }
+    void cleanup()
+    {
+        delete m_screen;
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
 
     void controlsStandWhereTheLayoutPutsThem_data();
     void controlsStandWhereTheLayoutPutsThem();
@@ -37,6 +41,8 @@ private Q_SLOTS:
     void bandRunsPastBothEdgesInTheCaptionTextColour();
     void textBoxIsAWhiteEditableMultiLineBox();
     void agreementTextKeepsItsLines();
+    void paragraphsStandAtTheirStartSide_data();
+    void paragraphsStandAtTheirStartSide();
     void opensWithNeitherOptionChosenAndFocusInTheText();
     void tabVisitsTheControlsInOrder();
     void enterStartsANewLineAndEscapeDoesNothing();
@@ -181,6 +187,70 @@ void TestAgreementWindow::agreementTextKeepsItsLines()
     auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
     QCOMPARE(text->toPlainText(), QStringLiteral("one\n\nthree\n"));
     QCOMPARE(text->blockCount(), 4);
+}
+
+void TestAgreementWindow::paragraphsStandAtTheirStartSide_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("bornIn");
+    QTest::addColumn<Qt::LayoutDirection>("shownIn");
+    QTest::addColumn<QString>("agreement");
+
+    const QString arabic
+            = QStringLiteral("رخصة Zandrel للبرامج المجانية\r\n\r\nاقرأ هذه الرخصة.\r\n");
+    const QString hebrew = QStringLiteral("רישיון תוכנה חופשית Zandrel\r\n\r\nקרא את הרישיון.\r\n");
+    // A window made once the program speaks the language, as at start-up, and one whose
+    // direction changes once it is made.
+    QTest::newRow("Arabic") << Qt::RightToLeft << Qt::RightToLeft << arabic;
+    QTest::newRow("Hebrew") << Qt::RightToLeft << Qt::RightToLeft << hebrew;
+    // A paragraph that starts with a name in Latin letters reads from the right all the same.
+    QTest::newRow("Hebrew, from a Latin name")
+            << Qt::RightToLeft << Qt::RightToLeft
+            << QStringLiteral("Zandrel הוא משחק עתיק.\r\n\r\nקרא את הרישיון.\r\n");
+    QTest::newRow("English") << Qt::LeftToRight << Qt::LeftToRight
+                             << QStringLiteral("Zandrel Freeware License\r\n\r\nRead it.\r\n");
+    QTest::newRow("Arabic, turned right to left") << Qt::LeftToRight << Qt::RightToLeft << arabic;
+    QTest::newRow("English, turned back left to right")
+            << Qt::RightToLeft << Qt::LeftToRight
+            << QStringLiteral("Zandrel Freeware License\r\n\r\nRead it.\r\n");
+}
+
+// Each paragraph starts at the side its window starts from: right to left, its first line
+// ends at the box's right edge, and its first word stands there.
+void TestAgreementWindow::paragraphsStandAtTheirStartSide()
+{
+    QFETCH(Qt::LayoutDirection, bornIn);
+    QFETCH(Qt::LayoutDirection, shownIn);
+    QFETCH(QString, agreement);
+
+    delete m_screen;
+    QApplication::setLayoutDirection(bornIn);
+    m_screen = new AgreementWindow;
+    QApplication::setLayoutDirection(shownIn);
+    m_screen->load(agreement);
+    showAndActivate();
+
+    auto *text = control<QPlainTextEdit>(QStringLiteral("Text1"));
+    int paragraphs = 0;
+    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        ++paragraphs;
+        const QTextLine line = block.layout()->lineAt(0);
+        const QRectF ink = line.naturalTextRect();
+        const qreal start = shownIn == Qt::RightToLeft ? line.x() + line.width() - ink.right()
+                                                       : ink.left() - line.x();
+        QVERIFY2(qAbs(start) < 1,
+                 qPrintable(QStringLiteral("\"%1\" starts %2 px from its side")
+                                    .arg(block.text())
+                                    .arg(start)));
+        const qreal startX = shownIn == Qt::RightToLeft ? ink.right() - 1 : ink.left() + 1;
+        const int first = line.xToCursor(startX, QTextLine::CursorOnCharacter);
+        QVERIFY2(first < block.text().indexOf(u' '),
+                 qPrintable(QStringLiteral("\"%1\" starts with its character %2")
+                                    .arg(block.text())
+                                    .arg(first)));
+    }
+    QCOMPARE(paragraphs, 2);
 }
 
 void TestAgreementWindow::opensWithNeitherOptionChosenAndFocusInTheText()
