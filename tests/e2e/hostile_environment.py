@@ -926,6 +926,29 @@ class Rows:
         if status != 1 or out != want:
             raise Failure("on 8-bit colour: status %d, and it said: %s" % (status, out))
 
+    def frozen_icon_theme(self):
+        """A named pipe as the user's icon theme index (~/.local/share/icons/hicolor/
+        index.theme), which Qt's icon loader would wait on for ever once the first window
+        has painted: the agreement's Cancel still ends the program, and the frame's menus
+        still answer; the windows keep the program's own icon."""
+        x = self.screen()
+        home = self.tmp("icons-home")
+        os.makedirs(home + "/.local/share/icons/hicolor")
+        os.mkfifo(home + "/.local/share/icons/hicolor/index.theme")
+        program = self.s.copy_program(answer=NO)
+        app = self.s.launch([program + "/zandrel"], extra={"HOME": home, "XDG_DATA_HOME": home + "/.local/share"})
+        license = steps.license_window(x, pid=app.pid)
+        x.click_control(license, "frmAgree", "Command2")  # Cancel
+        app.expect_end(0, "Cancel over a frozen icon theme")
+        write(program + "/agree.dat", YES)
+        app = self.s.launch([program + "/zandrel"], extra={"HOME": home, "XDG_DATA_HOME": home + "/.local/share"})
+        frame = steps.frame(x, pattern=WELCOME, pid=app.pid)
+        x.click_menu(frame, "MDIForm1/mnuHelp")
+        x.wait_title(frame, "Zandrel - [Help 1 -- General Information]", "the menu did not answer over a frozen icon theme")
+        x.click_menu(frame, "frmhelp/mnuExit")
+        x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
+        steps.exit_program(x, frame, app)
+
     def answer_of_zero_bytes(self):
         """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
         answer, so a message box and status 1, not the frame; agree.dat as it was."""
@@ -973,7 +996,7 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
       untrusted_user_folder no_runtime_folder long_path_message
       answer_of_zero_bytes silent_display output_nobody_reads process_limit impossible_scales
-      eight_bit_display""".split()
+      eight_bit_display frozen_icon_theme""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):

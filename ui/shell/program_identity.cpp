@@ -4,11 +4,21 @@
 #include "program_identity.h"
 
 #include "desktop_entry_id.h"
+#include "system_files.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -23,31 +33,169 @@ QIcon ownIcon()
     return icon;
 }
 
+// Where Qt's icon loader looks, as the desktop has it; kept aside while the theme is
+// checked, so that nothing on this thread reads the theme meanwhile.
+struct ThemePlaces
+{
+    QString theme;
+    QStringList searchPaths;
+    QStringList fallbackPaths;
+};
+
+// The icons the windows may ask the theme for: the program's own, a message box's, and
+// the text box's menu.
+const QStringList &themedIcons()
+{
+    static const QStringList names{DesktopEntryId,
+                                   QStringLiteral("dialog-information"),
+                                   QStringLiteral("dialog-warning"),
+                                   QStringLiteral("dialog-error"),
+                                   QStringLiteral("dialog-question"),
+                                   QStringLiteral("edit-undo"),
+                                   QStringLiteral("edit-redo"),
+                                   QStringLiteral("edit-cut"),
+                                   QStringLiteral("edit-copy"),
+                                   QStringLiteral("edit-paste"),
+                                   QStringLiteral("edit-delete"),
+                                   QStringLiteral("edit-select-all")};
+    return names;
+}
+
+// The values of the theme index's key in its [Icon Theme] group.
+QStringList indexList(const QByteArray &index, const QByteArray &key)
+{
+    bool inGroup = false;
+    for (const QByteArray &raw : index.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inGroup = line == "[Icon Theme]";
+        else if (inGroup && line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1)).split(u',', Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+// Every file Qt's icon loader would open for those icons, in the theme, the themes it
+// inherits, hicolor and the fallback folders, is missing or an ordinary file: none is a
+// named pipe or a device that would hold the loader for ever. Run off the main thread: a
+// folder on a network that has gone away holds this check, not the windows.
+bool themeFilesAreOrdinary(const ThemePlaces &places)
+{
+    // A folder's list of names is read once; only the icons' files are looked at, and
+    // looking at one (its kind, where a link leads) waits on nothing.
+    static const QStringList files = [] {
+        QStringList patterns;
+        for (const QString &name : themedIcons()) {
+            for (const char *kind : {".png", ".svg", ".svgz", ".xpm"})
+                patterns << name + QLatin1String(kind);
+        }
+        return patterns;
+    }();
+    const auto iconsIn = [&](const QString &folder) {
+        const QFileInfoList found = QDir(folder).entryInfoList(
+                files, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        return std::all_of(found.cbegin(), found.cend(),
+                           [](const QFileInfo &icon) { return icon.isFile(); });
+    };
+    QStringList themes{places.theme, QStringLiteral("hicolor")};
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < themes.size(); ++i) {
+        const QString theme = themes[i].trimmed();
+        if (theme.isEmpty() || seen.contains(theme))
+            continue;
+        seen << theme;
+        for (const QString &path : places.searchPaths) {
+            if (path.startsWith(u':'))
+                continue; // the program's own resources
+            const QString folder = path + u'/' + theme;
+            const SystemFiles::FileRead index = SystemFiles::readOrdinaryFile(
+                    folder + QStringLiteral("/index.theme"), 1024 * 1024);
+            if (index.outcome == SystemFiles::FileRead::Missing)
+                continue;
+            if (index.outcome != SystemFiles::FileRead::Read)
+                return false;
+            themes << indexList(index.contents.bytes, "Inherits");
+            for (const char *key : {"Directories", "ScaledDirectories"}) {
+                for (const QString &directory : indexList(index.contents.bytes, key)) {
+                    if (!iconsIn(folder + u'/' + directory.trimmed()))
+                        return false;
+                }
+            }
+        }
+    }
+    for (const QString &path : places.fallbackPaths) {
+        if (!path.startsWith(u':') && !iconsIn(path))
+            return false;
+    }
+    return true;
+}
+
 // The icon as the desktop's icon theme has it, where the program is installed (or the
-// theme draws its own). Finding it means parsing the theme's index of hundreds of folders,
-// which costs more than the rest of the start-up, so it is done once the first window has
-// painted: until then the windows show the program's own copy.
-class ThemeIconAfterFirstPaint final : public QObject
+// theme draws its own). The theme is checked on a thread of its own from the start; it is
+// used, and its icon set, once the check has found every file it may read ordinary and the
+// first window has painted (parsing the theme's index of hundreds of folders costs more
+// than the rest of the start-up). Until then, and for good where the check fails or never
+// ends, the windows show the program's own copy and Qt's own icons.
+class ThemeIconOnceChecked final : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit ThemeIconOnceChecked(QObject *parent)
+        : QObject(parent)
+    {
+        const ThemePlaces places{QIcon::themeName(), QIcon::themeSearchPaths(),
+                                 QIcon::fallbackSearchPaths()};
+        m_places = places;
+        QIcon::setThemeSearchPaths({});
+        QIcon::setFallbackSearchPaths({});
+        try {
+            std::thread([places, state = m_state] {
+                state->store(themeFilesAreOrdinary(places) ? Ordinary : NotOrdinary);
+            }).detach();
+        } catch (const std::system_error &) {
+            m_state->store(NotOrdinary);
+        }
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && watched->isWindowType()
+        if (!m_painted && event->type() == QEvent::Expose && watched->isWindowType()
             && static_cast<QWindow *>(watched)->isExposed()) {
-            // The window paints as this event is handled; the theme is read right after.
-            QTimer::singleShot(0, qApp, [] {
-                const QIcon themed = QIcon::fromTheme(DesktopEntryId);
-                if (!themed.isNull())
-                    QGuiApplication::setWindowIcon(themed);
-            });
-            deleteLater();
+            // The window paints as this event is handled; the theme is looked at after.
+            m_painted = true;
             qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { useThemeWhenChecked(); });
         }
         return false;
     }
+
+private:
+    enum State { Checking, Ordinary, NotOrdinary };
+    // How long the check may take: longer, and the theme is not used in this run.
+    static constexpr int MostChecks = 100;
+    static constexpr int CheckEveryMs = 50;
+
+    void useThemeWhenChecked()
+    {
+        const int state = m_state->load();
+        if (state == Checking && ++m_checks < MostChecks) {
+            QTimer::singleShot(CheckEveryMs, this, [this] { useThemeWhenChecked(); });
+            return;
+        }
+        if (state == Ordinary) {
+            QIcon::setThemeSearchPaths(m_places.searchPaths);
+            QIcon::setFallbackSearchPaths(m_places.fallbackPaths);
+            const QIcon themed = QIcon::fromTheme(DesktopEntryId);
+            if (!themed.isNull())
+                QGuiApplication::setWindowIcon(themed);
+        }
+        deleteLater();
+    }
+
+    ThemePlaces m_places;
+    std::shared_ptr<std::atomic<int>> m_state = std::make_shared<std::atomic<int>>(Checking);
+    bool m_painted = false;
+    int m_checks = 0;
 };
 
 } // namespace
@@ -61,5 +209,5 @@ void setUpProgramIdentity()
     QGuiApplication::setDesktopFileName(DesktopEntryId);
 
     QGuiApplication::setWindowIcon(ownIcon());
-    qApp->installEventFilter(new ThemeIconAfterFirstPaint(qApp));
+    qApp->installEventFilter(new ThemeIconOnceChecked(qApp));
 }

@@ -33,11 +33,17 @@ void SystemFonts::installSubstitutions()
 
 void SystemFonts::adjust(QFont &font)
 {
-    // Qt's GDI engine draws a face at the sizes its 'gasp' table marks for plain black and
-    // white (Liberation Sans from 9 to 17 pixels, Tahoma from 9 to 16) without grey levels,
-    // and there a one-pixel stem that the hinting puts between pixel centres is not drawn at
-    // all: Liberation Sans at 11 pixels loses every capital I. Vertical hinting goes through
-    // DirectWrite, which draws every size with grey levels and keeps the design's widths, as
+    // Qt's GDI engine draws a face without grey levels at the sizes its 'gasp' table marks
+    // for black and white (Liberation Sans from 9 to 17 pixels, Tahoma from 9 to 16), and
+    // there a one-pixel stem that falls between pixel centres gets no pixel at all: under
+    // Wine, Liberation Sans at 11 pixels loses every capital I, Wine's Tahoma Bold at 16
+    // pixels the stems of its C, E, F and L. Vertical hinting goes through DirectWrite,
+    // which draws every size with grey levels and keeps the design's widths, as
     // fontconfig's slight hinting does on Linux, where the layout was measured.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+}
+
+bool SystemFonts::hasWindowsFaces()
+{
+    return true;
 }
