@@ -118,12 +118,10 @@ Fonts::Faces Fonts::facesFor(const QString &language)
     const ScriptFaces *row = language.isEmpty() ? nullptr : rowFor(language);
     if (!row)
         return {};
-#ifdef Q_OS_WIN
-    return {QString::fromLatin1(row->windowsSans), QString::fromLatin1(row->windowsSerif), {}};
-#else
+    if (SystemFonts::hasWindowsFaces())
+        return {QString::fromLatin1(row->windowsSans), QString::fromLatin1(row->windowsSerif), {}};
     return {QString::fromLatin1(row->linuxSans), QString::fromLatin1(row->linuxSerif),
             QString::fromLatin1(row->debianPackage)};
-#endif
 }
 
 void Fonts::installFor(const QString &language)

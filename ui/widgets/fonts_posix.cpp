@@ -24,3 +24,8 @@ void SystemFonts::adjust(QFont &)
 {
     // fontconfig's own hinting (slight, by default) is what the layout was measured with.
 }
+
+bool SystemFonts::hasWindowsFaces()
+{
+    return false;
+}

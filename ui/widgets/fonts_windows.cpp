@@ -42,3 +42,8 @@ void SystemFonts::adjust(QFont &font)
     // fontconfig's slight hinting does on Linux, where the layout was measured.
     font.setHintingPreference(QFont::PreferVerticalHinting);
 }
+
+bool SystemFonts::hasWindowsFaces()
+{
+    return true;
+}

@@ -17,4 +17,7 @@ QString serifFamily();
 void installSubstitutions();
 // What every font of the layout needs on this system besides its family, size and style.
 void adjust(QFont &font);
+// Whether this system's faces are Windows' (the font table's Windows column) or those
+// Debian packages install.
+bool hasWindowsFaces();
 } // namespace SystemFonts
