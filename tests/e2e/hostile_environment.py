@@ -9,8 +9,11 @@ took seconds; no display at all; a small screen and a large scale; no session bu
 nothing left running after the program ends, and a session bus that is there; closed
 standard streams, a file-size limit, few open files, too little memory or stack, a signal
 in the middle of a save and a save killed outright, two copies making the user's folder at
-once, umask 000, a user's folder that cannot be trusted, no XDG_RUNTIME_DIR, and a message
-naming a path of 4,000 bytes.
+once, umask 000, a user's folder that cannot be trusted, no XDG_RUNTIME_DIR (the link and
+the system information tool included), a message naming a path of 4,000 bytes; an
+agree.dat of zero bytes; a display that never answers; output nobody reads; a process
+limit; scales that are no scale or absurd, and 8-bit colour; a named pipe in the icon
+theme and in fontconfig's configuration.
     hostile_environment.py <build> <swap_names> <make_slow_inputs> <hold_call.so> [row...]
 The rows named, or in E2E_ROWS, run alone (all by default); E2E_STARTS and E2E_CLICKS set
 how often the pipe is raced (20 and 40).

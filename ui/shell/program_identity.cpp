@@ -7,6 +7,7 @@
 #include "system_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -83,19 +84,23 @@ bool themeFilesAreOrdinary(const ThemePlaces &places)
 {
     // A folder's list of names is read once; only the icons' files are looked at, and
     // looking at one (its kind, where a link leads) waits on nothing.
-    static const QStringList files = [] {
-        QStringList patterns;
+    static const QSet<QString> files = [] {
+        QSet<QString> names;
         for (const QString &name : themedIcons()) {
             for (const char *kind : {".png", ".svg", ".svgz", ".xpm"})
-                patterns << name + QLatin1String(kind);
+                names << name + QLatin1String(kind);
         }
-        return patterns;
+        return names;
     }();
     const auto iconsIn = [&](const QString &folder) {
-        const QFileInfoList found = QDir(folder).entryInfoList(
-                files, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        return std::all_of(found.cbegin(), found.cend(),
-                           [](const QFileInfo &icon) { return icon.isFile(); });
+        QDirIterator entries(folder,
+                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            if (files.contains(entries.fileName()) && !QFileInfo(entries.filePath()).isFile())
+                return false;
+        }
+        return true;
     };
     QStringList themes{places.theme, QStringLiteral("hicolor")};
     QSet<QString> seen;
@@ -131,29 +136,20 @@ bool themeFilesAreOrdinary(const ThemePlaces &places)
 }
 
 // The icon as the desktop's icon theme has it, where the program is installed (or the
-// theme draws its own). The theme is checked on a thread of its own from the start; it is
-// used, and its icon set, once the check has found every file it may read ordinary and the
-// first window has painted (parsing the theme's index of hundreds of folders costs more
-// than the rest of the start-up). Until then, and for good where the check fails or never
-// ends, the windows show the program's own copy and Qt's own icons.
+// theme draws its own). Once the first window has painted (the theme's index lists
+// hundreds of folders, and reading them costs more than the rest of the start-up), the
+// theme is checked on a thread of its own; it is used, and its icon set, once the check
+// has found every file it may read ordinary. Until then, and for good where the check fails or
+// never ends, the windows show the program's own copy and Qt's own icons.
 class ThemeIconOnceChecked final : public QObject
 {
 public:
     explicit ThemeIconOnceChecked(QObject *parent)
         : QObject(parent)
+        , m_places{QIcon::themeName(), QIcon::themeSearchPaths(), QIcon::fallbackSearchPaths()}
     {
-        const ThemePlaces places{QIcon::themeName(), QIcon::themeSearchPaths(),
-                                 QIcon::fallbackSearchPaths()};
-        m_places = places;
         QIcon::setThemeSearchPaths({});
         QIcon::setFallbackSearchPaths({});
-        try {
-            std::thread([places, state = m_state] {
-                state->store(themeFilesAreOrdinary(places) ? Ordinary : NotOrdinary);
-            }).detach();
-        } catch (const std::system_error &) {
-            m_state->store(NotOrdinary);
-        }
     }
 
 protected:
@@ -164,7 +160,10 @@ protected:
             // The window paints as this event is handled; the theme is looked at after.
             m_painted = true;
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { useThemeWhenChecked(); });
+            QTimer::singleShot(0, this, [this] {
+                startCheck();
+                useThemeWhenChecked();
+            });
         }
         return false;
     }
@@ -174,6 +173,17 @@ private:
     // How long the check may take: longer, and the theme is not used in this run.
     static constexpr int MostChecks = 100;
     static constexpr int CheckEveryMs = 50;
+
+    void startCheck()
+    {
+        try {
+            std::thread([places = m_places, state = m_state] {
+                state->store(themeFilesAreOrdinary(places) ? Ordinary : NotOrdinary);
+            }).detach();
+        } catch (const std::system_error &) {
+            m_state->store(NotOrdinary);
+        }
+    }
 
     void useThemeWhenChecked()
     {
