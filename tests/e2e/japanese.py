@@ -103,8 +103,7 @@ def test(session, agree_dat):
     shot("about")
     x.key("alt+s", window=frame)
     bus.wait("label", "現在、システム情報は利用できません。", "システム情報 gave no message in Japanese")
-    # Found by its title alone: where it stands is not this test's to check.
-    box = x.wait_window("^Zandrel$", "the message is in no box titled Zandrel", other_than=(frame,))
+    box = steps.message_box(x, "the message is in no box titled Zandrel", other_than=(frame,))
     shot("message")
     x.answer(box)
     bus.gone("label", "現在、システム情報は利用できません。", "Enter did not close the message box")

@@ -283,8 +283,7 @@ def about_box(session, x, bus, frame, t, language, rtl):
     if not bus.description("push button", t.shown("AboutBox", "&System Info...")).lower().endswith("+" + letter):
         raise Failure("System Info's description does not name its access letter %s" % letter)
     x.key("alt+U%04X" % ord(letter), window=frame)
-    # Found by its title; where it stands is another test's to judge.
-    box = x.wait_window("^Zandrel$", "System Info gave no message box", other_than=(frame,))
+    box = steps.message_box(x, "System Info gave no message box", other_than=(frame,))
     bus.wait("label", t("AboutBox", "System Information Is Unavailable At This Time"))
     keep_shot(session, x, language, "message")
     x.answer(box)

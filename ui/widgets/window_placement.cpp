@@ -10,12 +10,18 @@
 
 namespace {
 
-// Places its window when it is shown, once more when it first shows or moves with a border
-// of known size (the window manager adds its border only once the window is on the screen,
-// and until then the window's frame is only its client area), and again whenever its size
-// changes while it stands where it was placed: a message box takes its final size only as
-// its layout settles, which may be after it is on the screen. Once the user has moved it,
-// it stays where they put it.
+// Places its window when it is shown, again whenever the border the window manager tells
+// changes, and whenever its size changes while it stands where it was placed: a message
+// box takes its final size only as its layout settles, which may be after it is on the
+// screen. Once the user has moved it, it stays where they put it.
+//
+// The window manager adds its border only once the window is on the screen, and until
+// then the window's frame is only its client area. While it builds its frame, the border
+// Qt reads from it may be wrong (a frame still one pixel square gives a negative border, a
+// frame not yet moved a border all to its right and bottom): each border it tells is taken
+// as the latest, and the window placed for it, until it settles. A border changes only
+// while the window manager takes the window in, before the user can move it, or when the
+// window is maximised or minimised, where it is not the program's to place.
 class CentreOnScreen final : public QObject
 {
 public:
@@ -30,29 +36,51 @@ public:
 
 private:
     void resized(const QEvent *event);
-    void seenBeforeTheBorder(QObject *watched, const QEvent *event);
+    void shown();
     void place();
     // Not moved since it was placed, by the user or anyone else.
     bool standsWherePlaced() const { return m_window->geometry().topLeft() == m_placedAt; }
-    void placeOnceWithBorder(const QWindow *handle);
+    // The border as the window manager tells it now; none while it is not yet known.
+    QMargins border() const;
 
     QWidget *m_window;
     QPoint m_placedAt;
+    QMargins m_placedWith;
     bool m_shown = false;
     bool m_exposed = false;
     bool m_placing = false;
-    bool m_placedWithBorder = false;
 };
 
 bool CentreOnScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_placing)
         return false;
-    if (watched == m_window && event->type() == QEvent::Resize)
-        resized(event);
-    else if (!m_placedWithBorder)
-        seenBeforeTheBorder(watched, event);
+    const QEvent::Type type = event->type();
+    if (watched == m_window && type == QEvent::Show && !event->spontaneous() && !m_shown) {
+        shown();
+        return false;
+    }
+    if (!m_shown)
+        return false;
+    if (watched != m_window && type == QEvent::Expose)
+        m_exposed = true;
+    if (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize
+        || type == QEvent::WindowActivate) {
+        if (border() != m_placedWith && !(m_window->windowState() & ~Qt::WindowActive))
+            place();
+        else if (watched == m_window && type == QEvent::Resize)
+            resized(event);
+    }
     return false;
+}
+
+void CentreOnScreen::shown()
+{
+    m_shown = true;
+    // The window itself tells when it is on the screen and when its border changes.
+    if (QWindow *handle = m_window->windowHandle())
+        handle->installEventFilter(this);
+    place();
 }
 
 void CentreOnScreen::resized(const QEvent *event)
@@ -61,26 +89,17 @@ void CentreOnScreen::resized(const QEvent *event)
     // program sizes it; a fixed-size one whoever tells its size.
     const bool programSized
             = !event->spontaneous() || m_window->minimumSize() == m_window->maximumSize();
-    if (m_shown && (!m_exposed || (programSized && standsWherePlaced())))
+    if (!m_exposed || (programSized && standsWherePlaced()))
         place();
 }
 
-// Until the window manager has told the size of the border.
-void CentreOnScreen::seenBeforeTheBorder(QObject *watched, const QEvent *event)
+QMargins CentreOnScreen::border() const
 {
-    QWindow *handle = m_window->windowHandle();
-    if (watched == handle && event->type() == QEvent::Expose) {
-        m_exposed = true;
-        placeOnceWithBorder(handle);
-    } else if (watched == m_window && event->type() == QEvent::Move) {
-        placeOnceWithBorder(handle);
-    } else if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
-        m_shown = true;
-        // The window itself tells when it is on the screen.
-        if (handle)
-            handle->installEventFilter(this);
-        place();
-    }
+    const QWindow *handle = m_window->windowHandle();
+    const QMargins told = handle ? handle->frameMargins() : QMargins();
+    const bool whole
+            = told.left() >= 0 && told.top() >= 0 && told.right() >= 0 && told.bottom() >= 0;
+    return whole ? told : m_placedWith;
 }
 
 void CentreOnScreen::place()
@@ -88,10 +107,7 @@ void CentreOnScreen::place()
     const QScreen *screen = m_window->screen();
     if (!screen)
         return;
-    // The border as the window manager tells it (none until the window is on the screen),
-    // fresher than what the widget remembers of it.
-    const QWindow *handle = m_window->windowHandle();
-    const QMargins border = handle ? handle->frameMargins() : QMargins();
+    const QMargins border = this->border();
     const QRect area = screen->availableGeometry();
     // The size it takes within its limits: what the window manager last told of it may be
     // older than a fixed size the program has since given it.
@@ -106,14 +122,7 @@ void CentreOnScreen::place()
     m_window->setGeometry(QRect(inside, size));
     m_placing = false;
     m_placedAt = m_window->geometry().topLeft();
-}
-
-void CentreOnScreen::placeOnceWithBorder(const QWindow *handle)
-{
-    if (m_shown && handle && !handle->frameMargins().isNull()) {
-        m_placedWithBorder = true;
-        place();
-    }
+    m_placedWith = border;
 }
 
 // Along one side: where the frame starts so that it lies inside the area, or at the

@@ -49,9 +49,11 @@ def exit_program(x, frame_window, app, what="Exit"):
 
 
 def message_box(x, what="no message box titled Zandrel", other_than=(), timeout=20):
-    """A message box of the program's, once the window manager holds it (it is answered
-    by its keys: where it stands is the placement's tests' to check)."""
-    return x.wait_window("^Zandrel$", what, other_than=other_than, timeout=timeout)
+    """A message box of the program's, once it stands where the program places it:
+    centred on the screen for its final size."""
+    window = x.wait_window("^Zandrel$", what, other_than=other_than, timeout=timeout)
+    x.wait_placed(window, what)
+    return window
 
 
 def expect_error_box(session, app, what, shot=None):
