@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     }
     // A save ended before it could finish (killed, the session ended, the power cut) may
     // have left its temporary file.
-    ownFiles->removeLeftoverSaves(StartUp::AnswerFile);
+    ownFiles->removeLeftoverSaves(StartUp::AnswerFile, StartUp::AcceptedAnswer);
     // What lives for the whole run: the shared turn state and the platform's services.
     SystemServices services(std::move(ownFiles).value());
 

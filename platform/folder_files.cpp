@@ -225,12 +225,26 @@ QString FolderFiles::makeUserFolder(QStringList &made) const
     return {};
 }
 
-void FolderFiles::removeLeftoverSaves(const QString &name) const
+void FolderFiles::removeLeftoverSaves(const QString &name, const QByteArray &written) const
 {
-    // A save's temporary file is named as QSaveFile names it: the file's name, a dot and
-    // six letters.
+    // A save's temporary file is named as QSaveFile names it, the file's name, a dot and
+    // six letters; earlier versions wrote <name>.saving-<process id>-<8 letters>. Either
+    // way the file's name, a dot, and letters, digits and dashes.
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-            QRegularExpression::escape(name) + "\\.[A-Za-z]{6}"));
+            QRegularExpression::escape(name) + "\\.[A-Za-z0-9-]+"));
+    // What such a file holds: what the save writes, cut short anywhere, with zero bytes
+    // where a power cut left blocks unwritten. Anything else is not the program's.
+    const auto holdsWhatASaveWrites = [&](const QString &path) {
+        const SystemFiles::FileRead read = SystemFiles::readOrdinaryFile(path, written.size());
+        if (read.outcome != SystemFiles::FileRead::Read || !read.contents.whole)
+            return false;
+        const QByteArray &bytes = read.contents.bytes;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] != written[i] && bytes[i] != '\0')
+                return false;
+        }
+        return true;
+    };
     // The user's folder is not followed where it is a link, as it is not for a save.
     const bool userFolderIsLink = isLink(QFileInfo(m_userFolder));
     for (const QString &folder : {m_program.path, userFolderIsLink ? QString() : m_userFolder}) {
@@ -239,9 +253,10 @@ void FolderFiles::removeLeftoverSaves(const QString &name) const
         const QFileInfoList entries
                 = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QFileInfo &entry : entries) {
-            // Plainly ours: an ordinary file (not a link) of the user's, so named.
+            // Plainly ours: an ordinary file (not a link) of the user's, so named, holding
+            // what a save writes; removed only when no running copy is writing it.
             if (temporary.match(entry.fileName()).hasMatch() && !isLink(entry) && entry.isFile()
-                && m_rules->isOwn(entry))
+                && m_rules->isOwn(entry) && holdsWhatASaveWrites(entry.filePath()))
                 SystemFiles::removeIfAbandoned(entry.filePath());
         }
     }

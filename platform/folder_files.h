@@ -64,9 +64,11 @@ public:
 
     // Removes what a save of the named file left behind in either folder when the program
     // was ended before the save could finish (killed, the session ended, the power cut):
-    // only an ordinary file, named as the save names its temporary file, that no running
-    // program is writing.
-    void removeLeftoverSaves(const QString &name) const;
+    // only an ordinary file of the user's, named as a save names its temporary file
+    // (<name>. and letters, digits or dashes), that holds no more than the start of what
+    // the save writes (written; zero bytes count where a power cut left them), and that no
+    // running program is writing.
+    void removeLeftoverSaves(const QString &name, const QByteArray &written) const;
 
 private:
     QString pathOf(Folder folder, const QString &name) const;

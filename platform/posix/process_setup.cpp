@@ -5,8 +5,12 @@
 
 #include "process_start.h"
 #include "session_bus.h"
+#include "system_files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -149,6 +153,53 @@ QByteArray ProcessSetUp::limitTooLow()
 
 namespace {
 
+// A path from the environment, or the default under the home when it is unset or
+// relative, as the XDG rules have it.
+QString xdgFolder(const char *variable, const QString &home, const char *fallback)
+{
+    const QString set = qEnvironmentVariable(variable);
+    return set.startsWith(u'/') ? set : home + QLatin1String(fallback);
+}
+
+// The files of the desktop's settings the libraries would open, in the order they would.
+QStringList desktopSettingsFiles()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    const QString config = xdgFolder("XDG_CONFIG_HOME", home, "/.config");
+    const QString data = xdgFolder("XDG_DATA_HOME", home, "/.local/share");
+    QStringList files;
+    // fontconfig: the file named, the user's configuration and the folders of pieces.
+    if (const QString named = qEnvironmentVariable("FONTCONFIG_FILE"); !named.isEmpty())
+        files << named;
+    files << config + QStringLiteral("/fontconfig/fonts.conf")
+          << home + QStringLiteral("/.fonts.conf");
+    for (const QString &pieces :
+         {config + QStringLiteral("/fontconfig/conf.d"), home + QStringLiteral("/.fonts.conf.d")}) {
+        for (const QString &name :
+             QDir(pieces).entryList({QStringLiteral("*.conf")}, QDir::AllEntries | QDir::System))
+            files << pieces + u'/' + name;
+    }
+    // The compose table, and X's defaults, which Xlib reads where the display holds none.
+    const QString compose = qEnvironmentVariable("XCOMPOSEFILE");
+    files << (compose.isEmpty() ? home + QStringLiteral("/.XCompose") : compose);
+    if (const QString environment = qEnvironmentVariable("XENVIRONMENT"); !environment.isEmpty())
+        files << environment;
+    files << home + QStringLiteral("/.Xdefaults") << home + QStringLiteral("/.Xresources");
+    // The cursor theme's index and its cursors, in the user's folders.
+    const QString theme = qEnvironmentVariable("XCURSOR_THEME").isEmpty()
+            ? QStringLiteral("default")
+            : qEnvironmentVariable("XCURSOR_THEME");
+    for (const QString &icons :
+         {home + QStringLiteral("/.icons"), data + QStringLiteral("/icons")}) {
+        const QString folder = icons + u'/' + theme;
+        files << folder + QStringLiteral("/index.theme");
+        const QString cursors = folder + QStringLiteral("/cursors");
+        for (const QString &name : QDir(cursors).entryList(QDir::AllEntries | QDir::System))
+            files << cursors + u'/' + name;
+    }
+    return files;
+}
+
 void noMemoryLeft()
 {
     // Nothing that could ask for memory: a plain write and an exit without handlers.
@@ -204,6 +255,17 @@ std::optional<RuntimeFolderKeptOutOfTmp> runtimeFolderKept;
 
 } // namespace
 
+QByteArray ProcessSetUp::desktopSettingsProblem()
+{
+    for (const QString &file : desktopSettingsFiles()) {
+        if (SystemFiles::readOrdinaryFile(file, 0).outcome == SystemFiles::FileRead::NotOrdinary)
+            return "Zandrel: \"" + QFile::encodeName(file)
+                    + "\", a file of the desktop's settings, is not an ordinary file; the "
+                      "program would wait on it for ever\n";
+    }
+    return {};
+}
+
 QByteArray ProcessStart::prepare()
 {
     ProcessSetUp::openClosedStandardStreams();
@@ -211,6 +273,8 @@ QByteArray ProcessStart::prepare()
     ProcessSetUp::letFileSizeLimitFailWrites();
     ProcessSetUp::endPlainlyWhenMemoryRunsOut();
     if (QByteArray line = ProcessSetUp::limitTooLow(); !line.isEmpty())
+        return line;
+    if (QByteArray line = ProcessSetUp::desktopSettingsProblem(); !line.isEmpty())
         return line;
     // Without a session bus, none is started for this run: it would outlive the program.
     SessionBus::keepFromStartingOne();

@@ -52,6 +52,14 @@ void dropOutputNobodyReads();
 void endAfter(unsigned seconds, const QByteArray &line);
 void stopWaitingForDisplay();
 
+// The files of the desktop's settings that libraries read on the program's only thread,
+// where a named pipe or a device put in their place would hold the program for ever:
+// fontconfig's configuration (read for the first text drawn), the compose table (the first
+// key pressed), X's defaults and the cursor theme (the first cursor shown). The line to end
+// with, naming the first that is not an ordinary file; empty when none is such. (The icon
+// theme is checked apart, on a thread of its own, and left unused where it fails.)
+QByteArray desktopSettingsProblem();
+
 } // namespace ProcessSetUp
 
 // While it lives (around starting another program), SIGXFSZ has its default action: an

@@ -637,8 +637,9 @@ class Rows:
         """A save killed outright (SIGKILL) leaves nothing: its new file had no name yet, and
         agree.dat is the old one, whole. What a save under a name leaves (on a disk without
         unnamed files, or killed between naming its file and renaming it) is removed at the
-        next start, and only that: not a file so named that a running copy is writing (it
-        holds a lock on it), a link, or a file of another name."""
+        next start, and one an earlier version left, and only those: not a file so named
+        that a running copy is writing (it holds a lock on it), one that holds what no save
+        writes (a user's copy), a link, or a file of another name."""
         x = self.screen()
         program, home = self.fresh_program(), self.tmp("crash-home")
         os.makedirs(home)
@@ -648,20 +649,25 @@ class Rows:
         app.wait()
         if files_under(program) != before:
             raise Failure("the killed save left: %s" % files_under(program))
-        left = "agree.dat.KilLed"
-        write(program + "/" + left, "ye")
+        # Cut short by the kill, and one an earlier version named, with its pid in it.
+        left = ["agree.dat.KilLed", "agree.dat.saving-4242-abcd1234"]
+        for name in left:
+            write(program + "/" + name, "ye")
         # A writer that holds its lock for as long as it runs.
         busy = program + "/agree.dat.BusyXy"
         alive = self.s.daemon(["flock", "--no-fork", busy, "tail", "-f", "/dev/null"], "alive.log")
         wait_for("the writer did not take its lock", lambda: locked(busy))
-        kept = ["agree.dat.BusyXy", "agree.dat.LinkXy", "agree.dat.saving-notes"]
+        # A user's copy named as a save's holds what no save writes.
+        kept = ["agree.dat.BusyXy", "agree.dat.LinkXy", "agree.dat.saving-notes", "agree.dat.backup"]
         os.symlink("agree.dat", program + "/" + kept[1])
         write(program + "/" + kept[2], "kept\n")
+        write(program + "/" + kept[3], "no\r\n")
         app = self.s.launch([program + "/zandrel"], extra={"HOME": home})
         steps.license_window(x)
         app.stop()
-        if os.path.lexists(program + "/" + left):
-            raise Failure("%s was not removed" % left)
+        for name in left:
+            if os.path.lexists(program + "/" + name):
+                raise Failure("%s was not removed" % name)
         for name in kept:
             if not os.path.lexists(program + "/" + name):
                 raise Failure("%s was removed" % name)
@@ -949,6 +955,22 @@ class Rows:
         x.wait_title(frame, "Zandrel - [Welcome]", "Exit did not close the information screen")
         steps.exit_program(x, frame, app)
 
+    def frozen_desktop_settings(self):
+        """A named pipe as the user's fontconfig file, which fontconfig would wait on for
+        ever for the first text drawn, before any window: a line naming it and status 1."""
+        self.screen()
+        home = self.tmp("fonts-home")
+        os.makedirs(home + "/.config/fontconfig")
+        pipe = home + "/.config/fontconfig/fonts.conf"
+        os.mkfifo(pipe)
+        program = self.s.copy_program(answer=NO)
+        env = {k: v for k, v in self.s.env.items() if k not in ("XDG_CONFIG_HOME", "FONTCONFIG_FILE")}
+        status, out, _ = self.run_to_its_end([program + "/zandrel"], dict(env, HOME=home), "a pipe as fonts.conf")
+        want = ('Zandrel: "%s", a file of the desktop\'s settings, is not an ordinary file; the program would wait '
+                'on it for ever' % pipe)
+        if status != 1 or out != want:
+            raise Failure("a pipe as fonts.conf: status %d, and it said: %s" % (status, out))
+
     def answer_of_zero_bytes(self):
         """agree.dat as a power cut leaves a file being written, 4 KiB of zero bytes: no
         answer, so a message box and status 1, not the frame; agree.dat as it was."""
@@ -996,7 +1018,7 @@ ALL = """odd_byte_folder pipe_swap_at_start pipe_swap_get_a_stone root_read_only
       low_memory_and_stack signal_mid_save leftover_from_crash racing_copies umask_000
       untrusted_user_folder no_runtime_folder long_path_message
       answer_of_zero_bytes silent_display output_nobody_reads process_limit impossible_scales
-      eight_bit_display frozen_icon_theme""".split()
+      eight_bit_display frozen_icon_theme frozen_desktop_settings""".split()
 
 
 def test(session, swap_names, make_slow_inputs, hold_call, *rows):

@@ -566,22 +566,30 @@ void TestFolderFiles::untrustedUserFolderIsNotWritten()
 void TestFolderFiles::leftoverSavesNoOneWritesAreRemoved()
 {
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("share/zandrel")));
-    const QByteArrayList gone{"agree.dat.AbcDef", "share/zandrel/agree.dat.QwErTy"};
-    for (const QByteArray &name : gone)
-        store(name, "yes");
+    // What a save writes, whole or cut short, or with the zero bytes a power cut leaves;
+    // and one an earlier version named.
+    const QByteArrayList gone{"agree.dat.AbcDef", "share/zandrel/agree.dat.QwErTy",
+                              "agree.dat.PowerC", "agree.dat.saving-4242-abcd1234"};
+    store(gone[0], "yes\r\n");
+    store(gone[1], "ye");
+    store(gone[2], QByteArray(5, '\0'));
+    store(gone[3], "yes");
     // Being written now: a running save holds its lock.
     store("agree.dat.Writer", "ye");
     const int writer = open(path("agree.dat.Writer").constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(writer >= 0);
     QCOMPARE(flock(writer, LOCK_EX), 0);
-    // Not plainly ours: other names, another file's, a link.
+    // Not plainly ours: what a save never writes (a user's copy named as a save's, more
+    // than a save writes), another file's, a link.
     const QByteArrayList kept{"agree.dat.saving-notes", "agree.dat.Abc123", "stone3.bmp.AbcDef",
-                              "agree.dat.Writer"};
+                              "agree.dat.backup",       "agree.dat.Longer", "agree.dat.Writer"};
     for (const QByteArray &name : kept.first(3))
         store(name, "mine");
+    store(kept[3], "no\r\n");
+    store(kept[4], "yes\r\nyes\r\n");
     QCOMPARE(symlink("agree.dat", path("agree.dat.LinkXy").constData()), 0);
 
-    files(path("share/zandrel")).removeLeftoverSaves(QStringLiteral("agree.dat"));
+    files(path("share/zandrel")).removeLeftoverSaves(QStringLiteral("agree.dat"), "yes\r\n");
     close(writer);
 
     for (const QByteArray &name : gone)

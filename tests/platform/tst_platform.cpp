@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -20,6 +21,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void startedProgramDoesNotInheritTheSignalsSetAside();
     void linkIsHandedOnAsOneAddress();
     void outputNobodyReadsIsDropped();
+    void desktopSettingsThatWouldHoldTheProgramAreNamed_data();
+    void desktopSettingsThatWouldHoldTheProgramAreNamed();
 
 private:
     QTemporaryDir m_dir;
@@ -201,6 +205,57 @@ void TestPlatform::outputNobodyReadsIsDropped()
     QCOMPARE(write(ends[1], "lost\n", 5), ssize_t(-1));
     QCOMPARE(errno, EPIPE);
     close(ends[1]);
+}
+
+void TestPlatform::desktopSettingsThatWouldHoldTheProgramAreNamed_data()
+{
+    QTest::addColumn<QString>("pipe"); // under the home; empty: none
+    QTest::addColumn<bool>("named");
+
+    QTest::newRow("none") << QString() << false;
+    QTest::newRow("fontconfig's file") << ".config/fontconfig/fonts.conf" << true;
+    QTest::newRow("a piece of fontconfig's") << ".config/fontconfig/conf.d/50-mine.conf" << true;
+    QTest::newRow("the old fontconfig file") << ".fonts.conf" << true;
+    QTest::newRow("the compose table") << ".XCompose" << true;
+    QTest::newRow("X's defaults") << ".Xdefaults" << true;
+    QTest::newRow("the cursor theme's index") << ".icons/default/index.theme" << true;
+    QTest::newRow("a cursor") << ".local/share/icons/default/cursors/xterm" << true;
+    // Only what the libraries open: a pipe beside them is left alone.
+    QTest::newRow("another file") << ".config/fontconfig/notes" << false;
+}
+
+void TestPlatform::desktopSettingsThatWouldHoldTheProgramAreNamed()
+{
+    QFETCH(QString, pipe);
+    QFETCH(bool, named);
+
+    const QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    // Ordinary files in the other places, as a user's own settings are.
+    for (const char *file : {".config/fontconfig/fonts.conf", ".XCompose", ".Xdefaults"}) {
+        QDir().mkpath(QFileInfo(home + u'/' + QLatin1String(file)).path());
+        QFile ordinary(home + u'/' + QLatin1String(file));
+        QVERIFY(ordinary.open(QIODevice::WriteOnly));
+    }
+    const QString path = home + u'/' + pipe;
+    if (!pipe.isEmpty()) {
+        QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    const QByteArray line = ProcessSetUp::desktopSettingsProblem();
+    qputenv("HOME", oldHome);
+    if (named)
+        QCOMPARE(line,
+                 "Zandrel: \"" + QFile::encodeName(path)
+                         + "\", a file of the desktop's settings, is not an ordinary file; the "
+                           "program would wait on it for ever\n");
+    else
+        QCOMPARE(line, QByteArray());
 }
 
 QTEST_MAIN(TestPlatform)

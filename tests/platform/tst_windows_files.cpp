@@ -133,7 +133,7 @@ void TestWindowsFiles::leftoversAreRemovedUnlessOpen()
     QFile writer(m_dir->filePath("agree.dat.Writer"));
     QVERIFY(writer.open(QIODevice::ReadWrite));
 
-    FolderFiles(m_dir->path(), user).removeLeftoverSaves(QStringLiteral("agree.dat"));
+    FolderFiles(m_dir->path(), user).removeLeftoverSaves(QStringLiteral("agree.dat"), "yes\r\n");
 
     QVERIFY(!QFile::exists(m_dir->filePath("agree.dat.AbcDef")));
     QVERIFY(!QFile::exists(user + QStringLiteral("/agree.dat.QwErTy")));

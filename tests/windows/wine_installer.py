@@ -16,8 +16,8 @@ import wine_steps  # first: it finds the harness
 import harness
 from harness import Failure, files_under, holds, steps, wait_for
 
-# Tests run as root, whom no permission stops: a read-only bind mount, in a mount namespace
-# of the test's own, makes the installed folder read-only to it.
+# Tests run as root, whom no permission stops, make the installed folder read-only with a
+# bind mount, in a mount namespace of the test's own.
 OWN_MOUNTS = harness.own_mount_namespace()
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zandrel"
@@ -50,9 +50,22 @@ def registry_values(wine, key):
     return values
 
 
+def read_only(session, folder):
+    """Makes the folder read-only to this user until undone: for root a read-only bind mount
+    (no mode stops root), for anyone else its mode. Returns the undoing."""
+    if os.getuid() != 0:
+        os.chmod(folder, 0o555)
+        undo = lambda: os.chmod(folder, 0o755)  # noqa: E731
+    elif OWN_MOUNTS:
+        subprocess.run(["mount", "--bind", "-o", "ro", folder, folder], check=True)
+        undo = lambda: subprocess.run(["umount", folder], stderr=subprocess.DEVNULL)  # noqa: E731
+    else:
+        raise Failure("no mount namespace of the test's own, to make the installed folder read-only to root")
+    session.at_end(undo)
+    return undo
+
+
 def test(session, windows_build, stub):
-    if not OWN_MOUNTS:
-        raise Failure("no mount namespace of the test's own, to make the installed folder read-only")
     x = harness.X(session)
     wine = wine_steps.prefix(session, x)
     installer = os.path.join(windows_build, "zandrel-%s-setup.exe" % wine_steps.VERSION)
@@ -81,8 +94,7 @@ def test(session, windows_build, stub):
         raise Failure("the Start menu entry points to %s" % target)
 
     session.row = "installed, read-only"
-    subprocess.run(["mount", "--bind", "-o", "ro", installed, installed], check=True)
-    session.at_end(lambda: subprocess.run(["umount", installed], stderr=subprocess.DEVNULL))
+    writable_again = read_only(session, installed)
     appdata = wine.run("cmd", "/c", "echo %APPDATA%").strip()
     answer = os.path.join(wine_steps.drive_c(wine, appdata), "Zandrel", "agree.dat")
     app = wine.launch([wine_steps.drive_c(wine, target)])
@@ -98,7 +110,7 @@ def test(session, windows_build, stub):
     frame = steps.frame(x, "the second start did not go straight to the frame", steps.WELCOME)
     wine_steps.menu(x, frame, "Exit")
     app.expect_end(0, "Exit")
-    subprocess.run(["umount", installed], check=True)
+    writable_again()
 
     session.row = "silent uninstall"
     wine.run(installed + "/uninstall.exe", "/S")

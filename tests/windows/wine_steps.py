@@ -71,8 +71,7 @@ def unzip(session, windows_build, name="unzipped"):
 def license_window(x, title="License", what="the License screen did not appear"):
     """The agreement's window, once it stands centred on the screen. Wine's idea of the
     window's frame (Windows' title bar and borders) is a little off from openbox's own:
-    the program centres that, so it may stand a few pixels from the middle (as may a
-    message box, which Qt centres)."""
+    the program centres that, so it may stand a few pixels from the middle."""
     window = x.wait_window("^%s$" % title, what, timeout=30)
     x.wait_placed(window, what, slack=4)
     return window
@@ -80,9 +79,10 @@ def license_window(x, title="License", what="the License screen did not appear")
 
 def message_box(x, frame, what="no message box titled Zandrel"):
     """The program's message box, other than the frame (which is titled alike while the
-    About box is active), once it stands centred as the agreement does."""
+    About box is active), once it stands centred. Centred for the border Wine tells, which
+    is not openbox's, it may stand up to ten pixels above the middle."""
     window = x.wait_window("^Zandrel$", what, other_than=(frame,))
-    x.wait_placed(window, what, slack=4)
+    x.wait_placed(window, what, slack=12)
     return window
 
 

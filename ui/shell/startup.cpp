@@ -123,8 +123,7 @@ void StartUp::accept()
 
 QString StartUp::rememberAcceptance()
 {
-    // Exactly what the file always held after an acceptance.
-    const QByteArray yes = QByteArrayLiteral("yes\r\n");
+    const QByteArray &yes = AcceptedAnswer;
     const QString error = m_files.replace(m_answerRead, AnswerFile, yes);
     if (error.isEmpty())
         return {};

@@ -27,6 +27,8 @@ class StartUp : public QObject
 public:
     // The file that holds the answer, in either folder.
     static inline const QString AnswerFile = QStringLiteral("agree.dat");
+    // What an acceptance writes there: exactly what the file always held after one.
+    static inline const QByteArray AcceptedAnswer = QByteArrayLiteral("yes\r\n");
 
     // The language is the one the program speaks ("de", "pt_BR"), or empty for English.
     StartUp(OwnFiles &files, ProgramHooks hooks, std::function<void()> openFrame,
