@@ -14,10 +14,11 @@ CMAKE_FLAGS ?=
 # program), zlib (a PNG's packed data is measured before decoding) and the fonts the layout
 # is measured against: Liberation for the Latin and Cyrillic letters, and the face of each
 # script the program speaks that they lack (Japanese kana and kanji, Chinese hanzi, Korean
-# hangul, Arabic in DejaVu Sans and Noto Sans Arabic UI, Hebrew in culmus;
+# hangul, Arabic in DejaVu Sans and Noto Sans Arabic UI, Hebrew in DejaVu Sans Condensed
+# (fonts-dejavu-extra) and culmus;
 # ui/widgets/fonts.cpp names them), without which those languages show boxes.
 RUN_PACKAGES := build-essential cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools zlib1g-dev \
-	fonts-liberation fonts-dejavu-core \
+	fonts-liberation fonts-dejavu-core fonts-dejavu-extra \
 	fonts-ipafont-gothic fonts-wqy-microhei fonts-nanum fonts-noto-ui-core culmus
 # make test: a real X server for the end-to-end tests, the accessibility bus and a screen
 # reader they play through, a Wayland compositor with Qt's Wayland platform, the

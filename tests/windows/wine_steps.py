@@ -9,7 +9,6 @@ the Windows build and the stub tool:
 
     wine_test.py <Linux build> <Windows build> <stub_tool.exe>"""
 
-import glob
 import os
 import shutil
 import sys
@@ -27,18 +26,8 @@ MENU = ["Help", "Start", "About", "Exit"]
 
 
 def prefix(session, x, language=None, name="wine"):
-    """A fresh prefix on the test's X server, with the fonts a Windows machine has: Wine's
-    own (Tahoma, the system's message face), which Debian's Wine does not find where
-    fonts-wine puts them, linked into the prefix's Fonts folder; and Times New Roman, which
-    Windows has and Wine lacks, drawn by Liberation Serif, made with its metrics."""
+    """A fresh prefix on the test's X server, in the language given (a locale's name)."""
     wine = harness.WinePrefix(session, x, name)
-    fonts = os.path.join(wine.prefix, "drive_c", "windows", "Fonts")
-    for font in glob.glob("/usr/share/wine/fonts/*"):
-        target = os.path.join(fonts, os.path.basename(font))
-        if not os.path.exists(target):
-            os.symlink(font, target)
-    wine.run("reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Times New Roman", "/d",
-             "Liberation Serif", "/f")
     if language:
         wine.env["LANG"] = language
     return wine

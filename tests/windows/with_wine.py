@@ -9,26 +9,15 @@ that it is ended by its process id afterwards. The command's status is ours:
 
 CTest runs the cross-built tests through tests/windows/wine-run, which uses that prefix."""
 
-import glob
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-def windows_fonts(env):
-    """The fonts a Windows machine has: Wine's own (Tahoma, the system's message face),
-    which Debian's Wine does not find where fonts-wine puts them, linked into the prefix's
-    Fonts folder; Times New Roman, which Wine lacks, drawn by Liberation Serif, made with
-    its metrics. The end-to-end tests' prefixes get the same (wine_steps.prefix)."""
-    fonts = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "Fonts")
-    for font in glob.glob("/usr/share/wine/fonts/*"):
-        target = os.path.join(fonts, os.path.basename(font))
-        if not os.path.exists(target):
-            os.symlink(font, target)
-    subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Times New Roman",
-                    "/d", "Liberation Serif", "/f"], env=env, capture_output=True, check=True)
+from harness.wine import windows_fonts  # noqa: E402 (the end-to-end tests' prefixes get the same)
 
 
 def main(argv):

@@ -21,8 +21,10 @@ namespace {
 // Latin letters and digits too, as the system's own face does in such a language on
 // Windows: a text whose first face lacks its script makes Qt ask fontconfig for fallbacks
 // of every style it is drawn in, which took the start in Japanese from 1.0 to 1.8 times a
-// bare window's instructions. Otherwise, and always in the serif (mostly the program's name
-// and version), the layout's font draws what it has and the face the rest.
+// bare window's instructions, and a font of several faces does the same for each face as
+// it loads (Arabic and Hebrew drawn Liberation first took 1.3 times). Otherwise, and always
+// in the serif (mostly the program's name and version), the layout's font draws what it
+// has and the face the rest.
 struct ScriptFaces
 {
     const char *language;
@@ -46,17 +48,21 @@ constexpr ScriptFaces Table[] = {
         {"ko", "NanumBarunGothic", "NanumMyeongjo", "fonts-nanum", "Malgun Gothic", "Batang", true},
         // DejaVu Sans has the shortest Arabic line of Debian's faces (1.16 em; Noto Sans
         // Arabic's is 2.1, Kacst's 1.55, whose letters are hard to read at 11 pixels) and
-        // clear letters at 11. Arabic still reaches further below the line than Latin: a
-        // one-line label sized for MS Sans Serif holds only words without deep tails or
-        // dots below. The serif's texts are bold italic, and DejaVu's obliques have no
-        // Arabic letters: Noto Sans Arabic UI, upright only, is slanted by Qt, and its
-        // line, for a UI face, fits the version's box. DejaVu Sans comes with
-        // fonts-dejavu-core, which the layout needs anyway.
+        // clear letters at 11, and draws the Latin letters of an Arabic text too. Arabic
+        // still reaches further below the line than Latin: a one-line label sized for MS
+        // Sans Serif holds only words without deep tails or dots below. The serif's texts
+        // are bold italic, and DejaVu's obliques have no Arabic letters: Noto Sans Arabic
+        // UI, upright only, is slanted by Qt, and its line, for a UI face, fits the
+        // version's box. DejaVu Sans comes with fonts-dejavu-core, which the layout needs
+        // anyway.
         {"ar", "DejaVu Sans", "Noto Sans Arabic UI", "fonts-noto-ui-core", "Tahoma",
-         "Times New Roman", false},
-        // Culmus: Simple CLM has Liberation Sans's weight and a line below one em, Frank
-        // Ruehl CLM is the classic Hebrew book face, with an oblique.
-        {"he", "Simple CLM", "Frank Ruehl CLM", "culmus", "Tahoma", "Times New Roman", false},
+         "Times New Roman", true},
+        // DejaVu Sans Condensed (fonts-dejavu-extra) has every mark of the Hebrew texts
+        // ("…", "–", "×" among them, which culmus's Simple CLM lacks) and fits their boxes,
+        // where the wider DejaVu Sans does not; Frank Ruehl CLM is the classic Hebrew book
+        // face, with an oblique.
+        {"he", "DejaVu Sans Condensed", "Frank Ruehl CLM", "fonts-dejavu-extra, culmus", "Tahoma",
+         "Times New Roman", true},
 };
 
 const ScriptFaces *rowFor(const QString &language)

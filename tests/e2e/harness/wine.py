@@ -8,12 +8,30 @@ wineserver ended (wineserver -k with the same WINEPREFIX) and waited for by its 
     wine = harness.WinePrefix(session, x)         # about 5 s: the prefix is made
     app = wine.launch([build + "/zandrel.exe"])   # a Launched, on x's display
     ...
-    wine.close()                                  # or left to the session's end"""
+    wine.close()                                  # or left to the session's end
 
+The prefix has the fonts a Windows machine has (windows_fonts), so that a program draws in
+the faces it would draw in on Windows."""
+
+import glob
 import os
 import subprocess
 
 from .core import Failure, alive, processes_with, wait_for
+
+
+def windows_fonts(env):
+    """Gives the prefix in env the fonts a Windows machine has: Wine's own (Tahoma, the
+    system's message face), which Debian's Wine does not find where fonts-wine puts them,
+    linked into the prefix's Fonts folder; and Times New Roman, which Wine lacks, drawn by
+    Liberation Serif, made with its metrics."""
+    fonts = os.path.join(env["WINEPREFIX"], "drive_c", "windows", "Fonts")
+    for font in glob.glob("/usr/share/wine/fonts/*"):
+        target = os.path.join(fonts, os.path.basename(font))
+        if not os.path.exists(target):
+            os.symlink(font, target)
+    subprocess.run(["wine", "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v", "Times New Roman",
+                    "/d", "Liberation Serif", "/f"], env=env, capture_output=True, check=True)
 
 
 class WinePrefix:
@@ -21,13 +39,14 @@ class WinePrefix:
         self.session = session
         self.prefix = os.path.join(session.tmp, name)
         self.env = dict(session.env, WINEPREFIX=self.prefix, WINEDEBUG="-all", DISPLAY=x.display,
-                        # No Mono or Gecko installer asked for while the prefix is made.
-                        WINEDLLOVERRIDES="mscoree,mshtml=")
+                        # No Mono or Gecko installer asked for, no menu entries written.
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         boot = session.launch(["wineboot", "--init"], env=self.env, log=name + "-boot.log")
         status = boot.wait(timeout, "wineboot --init did not end")
         if status != 0:
             raise Failure("wineboot --init failed (%d): %s" % (status, boot.output()[-600:]))
         session.at_end(self.close)
+        windows_fonts(self.env)
 
     def launch(self, command, extra=None, log="wine-program.log", **options):
         """Runs a Windows program (its path on this machine, then its arguments) under wine."""
