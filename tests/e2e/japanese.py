@@ -78,23 +78,20 @@ def test(session, agree_dat):
     bus.wait("label", "手番： " + other, "石を引く did not pass the turn to %s" % other)
     bus.do("push button", "赤の勝ちを1つ加える", what="no button adding a win for red")
     bus.wait("label", "赤の勝ち数：1", "the score pad does not count red's win")
-    # Its directions, and their own "閉じる".
-    bus.do("menu item", "遊び方", what="no menu item 遊び方 on the board")
-    x.wait_title(frame, "Zandrel - [ヘルプ — 遊び方]", "遊び方 did not open the directions")
-    bus.wait("label", "ゲームの遊び方")
-    shot("directions")
-    bus.do("menu item", "閉じる", what="the directions have no 閉じる")
-    x.wait_title(frame, "Zandrel - [ゲーム盤]", "the directions did not close")
+    def visit(item, title, label, name, back):
+        """Opens a screen from the menu item, reads its label, and closes it with its own 閉じる."""
+        bus.do("menu item", item, what="no menu item %s" % item)
+        x.wait_title(frame, "Zandrel - [%s]" % title, "%s did not open the %s" % (item, name))
+        bus.wait("label", label)
+        shot(name)
+        bus.do("menu item", "閉じる", what="the %s has no 閉じる" % name)
+        x.wait_title(frame, "Zandrel - [%s]" % back, "the %s did not close" % name)
+
+    visit("遊び方", "ヘルプ — 遊び方", "ゲームの遊び方", "directions", "ゲーム盤")
     bus.do("menu item", "閉じる", what="the board has no 閉じる")
     x.wait_title(frame, "Zandrel - [ようこそ]", "the board did not close")
 
-    # The general information.
-    bus.do("menu item", "ヘルプ", what="no menu item ヘルプ")
-    x.wait_title(frame, "Zandrel - [ヘルプ 1 — 一般情報]", "ヘルプ did not open the information")
-    bus.wait("label", "4. お問い合わせ先：")
-    shot("information")
-    bus.do("menu item", "閉じる", what="the information has no 閉じる")
-    x.wait_title(frame, "Zandrel - [ようこそ]", "the information did not close")
+    visit("ヘルプ", "ヘルプ 1 — 一般情報", "4. お問い合わせ先：", "information", "ようこそ")
 
     # The About box, and the message "System Info..." gives with no tool to start.
     bus.do("menu item", "バージョン情報", what="no menu item バージョン情報")
