@@ -11,9 +11,7 @@ import shutil
 import subprocess
 import zipfile
 
-from harness import Failure, WinePrefix, steps
-
-VERSION = "3.0.0"
+from harness import Failure, WinePrefix, project_version, steps
 
 
 def megabytes(path):
@@ -30,10 +28,11 @@ def measure(bench, x, windows, pairs, median, verdict):
         raise Failure("the bare window for Windows did not build")
     wine = WinePrefix(bench.s, x, "bench-wine")
     unpacked = bench.s.folder("windows")
-    zip_file = os.path.join(windows, "zandrel-%s-windows-x64.zip" % VERSION)
+    version = project_version(windows)
+    zip_file = os.path.join(windows, "zandrel-%s-windows-x64.zip" % version)
     with zipfile.ZipFile(zip_file) as opened:
         opened.extractall(unpacked)
-    program = os.path.join(unpacked, "zandrel-%s" % VERSION)
+    program = os.path.join(unpacked, "zandrel-%s" % version)
     with open(os.path.join(program, "agree.dat"), "wb") as answer:
         answer.write(steps.YES)
     bare = os.path.join(windows, "bare_window.exe")
@@ -59,8 +58,8 @@ def measure(bench, x, windows, pairs, median, verdict):
             b, p = watch(*plain), watch(*zandrel)
         runs.append((p, b))
     ratio = median([p / b for p, b in runs])
-    version = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
-    print("\nWindows, under Wine (%s): zandrel.exe against a bare static Qt window built the same way" % version)
+    wine_version = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
+    print("\nWindows, under Wine (%s): zandrel.exe against a bare static Qt window built the same way" % wine_version)
     print("%-40s %15s %15s %8s %8s" % ("", "zandrel.exe", "bare window", "ratio", "goal"))
     print("%-40s %15.1f %15.1f %8.3f %8s  %s" % ("wall time to MapNotify, ms (median)", median([p for p, _ in runs]),
                                                 median([b for _, b in runs]), ratio, "<= 1.15", verdict(ratio, 1.15)))
@@ -69,4 +68,4 @@ def measure(bench, x, windows, pairs, median, verdict):
         print("    %.1f; %.1f" % (p, b))
     print("Sizes: zandrel.exe %s, bare_window.exe %s, %s %s, %s %s" % (
         megabytes(program_file), megabytes(bare), os.path.basename(zip_file), megabytes(zip_file),
-        "zandrel-%s-setup.exe" % VERSION, megabytes(os.path.join(windows, "zandrel-%s-setup.exe" % VERSION))))
+        "zandrel-%s-setup.exe" % version, megabytes(os.path.join(windows, "zandrel-%s-setup.exe" % version))))

@@ -68,7 +68,8 @@ def read_only(session, folder):
 def test(session, windows_build, stub):
     x = harness.X(session)
     wine = wine_steps.prefix(session, x)
-    installer = os.path.join(windows_build, "zandrel-%s-setup.exe" % wine_steps.VERSION)
+    version = harness.project_version(windows_build)
+    installer = os.path.join(windows_build, "zandrel-%s-setup.exe" % version)
     installed = wine_steps.drive_c(wine, INSTALLED)
     before = files_under(os.path.join(wine.prefix, "drive_c"))
 
@@ -79,7 +80,7 @@ def test(session, windows_build, stub):
     if names != want:
         raise Failure("the installed folder holds %s, not %s" % (names, want))
     values = registry_values(wine, UNINSTALL_KEY)
-    for name, want in (("DisplayName", "Zandrel"), ("DisplayVersion", wine_steps.VERSION),
+    for name, want in (("DisplayName", "Zandrel"), ("DisplayVersion", version),
                        ("Publisher", "Brindlemoor Software"), ("DisplayIcon", INSTALLED + r"\zandrel.exe,0"),
                        ("UninstallString", '"%s\\uninstall.exe"' % INSTALLED),
                        ("QuietUninstallString", '"%s\\uninstall.exe" /S' % INSTALLED)):

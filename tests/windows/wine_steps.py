@@ -19,7 +19,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import harness  # noqa: E402
 from harness import Failure, holds, steps, wait_for  # noqa: E402
 
-VERSION = "3.0.0"
 GERMAN = "de_DE.UTF-8"
 # The frame's menu, from the left: what F10 and the arrows reach.
 MENU = ["Help", "Start", "About", "Exit"]
@@ -47,13 +46,14 @@ def drive_c(wine, path):
 
 def unzip(session, windows_build, name="unzipped"):
     """The zip unpacked into a folder of the session's: the program's folder in it."""
-    archive = os.path.join(windows_build, "zandrel-%s-windows-x64.zip" % VERSION)
+    version = harness.project_version(windows_build)
+    archive = os.path.join(windows_build, "zandrel-%s-windows-x64.zip" % version)
     where = session.folder(name)
     with zipfile.ZipFile(archive) as opened:
         opened.extractall(where)
-    program = os.path.join(where, "zandrel-%s" % VERSION)
+    program = os.path.join(where, "zandrel-%s" % version)
     if not os.path.isfile(os.path.join(program, "zandrel.exe")):
-        raise Failure("%s holds no zandrel-%s/zandrel.exe" % (archive, VERSION))
+        raise Failure("%s holds no zandrel-%s/zandrel.exe" % (archive, version))
     return program
 
 

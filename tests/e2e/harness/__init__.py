@@ -48,10 +48,11 @@ names the case) and ends with status 1. E2E_SHOTS=<folder> keeps screenshots and
 
 # What a test reaches as harness.<name>.
 __all__ = ["Accessibility", "BLACK", "Board", "Failure", "GREEN", "Launched", "RED", "ScreenReader", "Session", "Shot",
-           "WinePrefix", "Weston", "X", "files_under", "holds", "main", "own_mount_namespace", "read", "session_bus",
+           "WinePrefix", "Weston", "X", "files_under", "holds", "main", "own_mount_namespace", "project_version", "read", "session_bus",
            "steps", "wait_for", "write"]
 
-from .core import Failure, Launched, Session, files_under, holds, main, own_mount_namespace, read, wait_for, write
+from .core import (Failure, Launched, Session, files_under, holds, main, own_mount_namespace, project_version, read,
+                   wait_for, write)
 from .x11 import X, Shot
 from .board import Board, RED, GREEN, BLACK
 from .accessibility import Accessibility, ScreenReader, session_bus

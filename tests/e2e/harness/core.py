@@ -62,6 +62,14 @@ def write(path, data, mode=None):
         os.chmod(path, mode)
 
 
+def project_version(build):
+    """The project's version, as the build folder's CMake cache holds it."""
+    for line in read(os.path.join(build, "CMakeCache.txt")).decode(errors="replace").splitlines():
+        if line.startswith("CMAKE_PROJECT_VERSION:"):
+            return line.split("=", 1)[1].strip()
+    raise Failure("%s holds no CMakeCache.txt with the project's version" % build)
+
+
 def alive(pid):
     """Whether the process runs (a zombie does not)."""
     try:

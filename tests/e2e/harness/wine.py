@@ -45,6 +45,10 @@ class WinePrefix:
         status = boot.wait(timeout, "wineboot --init did not end")
         if status != 0:
             raise Failure("wineboot --init failed (%d): %s" % (status, boot.output()[-600:]))
+        # wineboot leaves the new prefix's services still starting, and a program started
+        # while they settle can be ended with them: wait until the prefix's server has ended.
+        settle = session.launch(["wineserver", "-w"], env=self.env, log=name + "-settle.log")
+        settle.wait(timeout, "the new prefix's wineserver did not end after wineboot --init")
         session.at_end(self.close)
         windows_fonts(self.env)
 
